@@ -5,6 +5,21 @@ bool IsKept(Verdict verdict)
     return verdict == Verdict::Good || verdict == Verdict::Recovered;
 }
 
+void ForEachInFileOrder(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
+                        const std::function<void(const ExaminedRecord&)>& onRecord,
+                        const std::function<void(const SkippedRange&)>& onSkipped)
+{
+    auto stretch = skipped.begin();
+    for (const ExaminedRecord& record : records)
+    {
+        for (; stretch != skipped.end() && stretch->offset < record.offset; ++stretch)
+            onSkipped(*stretch);
+        onRecord(record);
+    }
+    for (; stretch != skipped.end(); ++stretch)
+        onSkipped(*stretch);
+}
+
 LeftBehindCounts CountLeftBehind(const std::vector<LeftBehindProgram>& programs)
 {
     LeftBehindCounts counts;
