@@ -4,25 +4,10 @@
 
 using namespace StoredProgram;
 
-bool CProgramImage::Allocate()
+void CProgramImage::Loaded(std::uint32_t length)
 {
-    return m_block.Allocate(kViewSize);
-}
-
-// A file of known size is read in one call. Only the bytes a short read leaves unfilled get the
-// 0xFF fill.
-bool CProgramImage::Load(platform::CFile& source)
-{
-    std::uint64_t size = kViewSize;
-    if (!source.Size(size))
-        size = kViewSize;
-    const std::uint32_t wanted = size < kViewSize ? static_cast<std::uint32_t>(size) : kViewSize;
-    std::uint32_t got = 0;
-    if (!source.Read(m_block.Data(), wanted, got))
-        return false;
-    m_loaded = got;
-    std::memset(m_block.Data() + got, 0xFF, kViewSize - got);
-    return true;
+    m_loaded = length < kViewSize ? length : kViewSize;
+    std::memset(m_view + m_loaded, 0xFF, kViewSize - m_loaded);
 }
 
 std::uint32_t CProgramImage::Field32(std::uint64_t offset, std::size_t field) const

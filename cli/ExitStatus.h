@@ -11,4 +11,4 @@ enum ExitStatus : int
     kExitUsage = 7,   // the words of the command make no sense
 };
 
-ExitStatus StatusOf(const FinishedRun& report);
+ExitStatus StatusOf(const FinishedRun& run);

@@ -1,48 +1,44 @@
 #include "FileCheck.h"
 #include "Output.h"
-#include "Words.h"
 
 #include <Paths.h>
-#include <Thread.h>
-
-#include <chrono>
+#include <Words.h>
 
 namespace
 {
 constexpr std::chrono::milliseconds kProgressPeriod{100};
 }
 
-CFileCheck::CFileCheck(CheckJob& job, bool saveActive, CheckOptions options)
-    : m_job(job), m_saveActive(saveActive), m_options(options)
+CFileCheck::CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options)
+    : m_stop(stop), m_saveActive(saveActive), m_options(options), m_showsProgress(output::ShowsProgress())
 {
 }
 
 FinishedRun CFileCheck::Run(const std::u16string& path)
 {
-    m_failedSaves = 0;
-    m_job.PrepareRun(path, m_saveActive, this, m_options);
-    if (output::ShowsProgress())
-        RunWithLiveCount();
-    else
-        CheckerThreadProc(&m_job);
-
-    FinishedRun report = FinishedRunOf(m_job);
-    report.failedSaves = m_failedSaves;
-    return report;
+    m_lastShown = std::chrono::steady_clock::now();
+    FinishedRun run = RunCheck({path, m_options, m_saveActive}, *this);
+    if (m_showsProgress)
+        output::ClearProgress();
+    return run;
 }
 
-// On a terminal the worker runs on a thread of its own while this one shows its count. Without
-// one there is nothing to show, and the check runs right here: a thread per file would cost more
-// than many a check.
-void CFileCheck::RunWithLiveCount()
+bool CFileCheck::StopAsked()
 {
-    platform::CThread worker;
-    if (!StartChecker(m_job, worker))
+    return m_stop.load() != 0;
+}
+
+// Most checks end before the first update would show: the count is shown only for those that
+// take long enough to be watched.
+void CFileCheck::OnRecord(const ExaminedRecord& /*record*/, std::uint16_t count)
+{
+    if (!m_showsProgress)
         return;
-    while (!m_job.WaitUntilDone(kProgressPeriod))
-        output::ShowProgress(CountLine(m_job.count.load()));
-    output::ClearProgress();
-    worker.Join();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastShown < kProgressPeriod)
+        return;
+    m_lastShown = now;
+    output::ShowProgress(CountLine(count));
 }
 
 void CFileCheck::OnSaved(const std::u16string& name, const std::u16string& path)
@@ -53,6 +49,5 @@ void CFileCheck::OnSaved(const std::u16string& name, const std::u16string& path)
 
 void CFileCheck::OnNotSaved(const std::u16string& name)
 {
-    ++m_failedSaves;
     output::Message(ActiveProgramNotSaved(name));
 }

@@ -1,29 +1,34 @@
 #pragma once
 
-#include "ExitStatus.h"
+#include <Check.h>
 
-#include <CheckJob.h>
-
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 
-// Checks one stored-program file with the desktop program's worker and hands back what it found. Failed saves of active program files are reported as they
-// happen; so is an active program file that replaces one written earlier in the same command.
-class CFileCheck : private IActiveProgramReport
+// Checks stored-program files one after another for the command line and hands back what each
+// run found. On a terminal the count of records rises live; failed saves of active program files
+// are told as they happen, and so is an active program file that replaces one written earlier in
+// the same command. `stop` set (by an interrupt) stops the run at its next record.
+class CFileCheck : private ICheckListener
 {
 public:
-    CFileCheck(CheckJob& job, bool saveActive, CheckOptions options);
+    CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options);
 
     FinishedRun Run(const std::u16string& path);
 
 private:
-    void RunWithLiveCount();
+    bool StopAsked() override;
+    void OnRecord(const ExaminedRecord& record, std::uint16_t count) override;
     void OnSaved(const std::u16string& name, const std::u16string& path) override;
     void OnNotSaved(const std::u16string& name) override;
 
-    CheckJob& m_job;
+    const std::atomic<std::int32_t>& m_stop;
     bool m_saveActive;
     CheckOptions m_options;
-    std::uint32_t m_failedSaves = 0;
+    bool m_showsProgress;
+    std::chrono::steady_clock::time_point m_lastShown;
     std::set<std::u16string> m_savedFiles;
 };

@@ -1,5 +1,5 @@
 #include "Inputs.h"
-#include "Words.h"
+#include <Words.h>
 
 #include <AsciiCase.h>
 #include <Console.h>

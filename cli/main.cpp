@@ -1,26 +1,29 @@
+#include "CliWords.h"
+#include "ExitStatus.h"
 #include "CommandLine.h"
 #include "FileCheck.h"
 #include "Inputs.h"
-#include "JsonReport.h"
 #include "Output.h"
-#include "TextReport.h"
-#include "Words.h"
 
-#include <CheckJob.h>
+#include <JsonReport.h>
+#include <ReportFile.h>
+#include <TextReport.h>
+#include <Words.h>
+
 #include <Console.h>
 #include <Interrupts.h>
 #include <JobsiftVersion.h>
-#include <ReportFile.h>
 #include <SourcePath.h>
 #include <System.h>
 #include <TextConversion.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace
 {
-CheckJob theCheckJob;
 
 // Tallies the files of one command for its exit status and its last line.
 class CTally
@@ -44,10 +47,10 @@ private:
     ExitStatus m_status = kExitClean;
 };
 
-void TellLeftBehind(const FinishedRun& report)
+void TellLeftBehind(const FinishedRun& run)
 {
-    for (const std::u16string& line : LeftBehindLines(CountLeftBehind(report.results.leftBehind)))
-        output::Message(ShownName(report.path) + u": " + line);
+    for (const std::u16string& line : LeftBehindLines(CountLeftBehind(run.results.leftBehind)))
+        output::Message(ShownName(run.path) + u": " + line);
 }
 
 // In a batch a message names its file and follows the file's block: on a terminal, where the two
@@ -57,33 +60,34 @@ std::u16string AboutFile(const std::u16string& path, bool inBatch)
     return inBatch ? ShownName(path) + u": " : std::u16string();
 }
 
-void Report(const CommandLine& line, const FinishedRun& report, bool inBatch)
+void Report(const CommandLine& line, const FinishedRun& run, bool inBatch)
 {
     if (line.json)
-        output::Print(JsonReport(report));
+        output::Print(JsonReport(run));
     else
-        output::Print(TextReport(report, inBatch) + (line.list ? RecordTable(report) : std::u16string()));
-    const std::u16string error = CliOutcomeText(report.outcome);
+        output::Print(TextReport(run, inBatch) + (line.list ? RecordTable(run) : std::u16string()));
+    const std::u16string error = CliOutcomeText(run.outcome);
     if (!error.empty())
-        output::Message(AboutFile(report.path, inBatch) + ErrorLine(error, report.results.systemReason));
-    TellLeftBehind(report);
+        output::Message(AboutFile(run.path, inBatch) + ErrorLine(error, run.results.systemReason));
+    TellLeftBehind(run);
 }
 
 // A source that could not be opened was never checked: there is nothing to report on it.
-bool KeepReport(const FinishedRun& report)
+bool KeepReport(const FinishedRun& run)
 {
-    if (report.outcome == RunOutcome::SourceNotOpened || report.outcome == RunOutcome::SourceNotRegular ||
-        WriteReportFile(report))
+    if (run.outcome == RunOutcome::SourceNotOpened || run.outcome == RunOutcome::SourceNotRegular ||
+        WriteReportFile(run))
         return true;
-    output::Message(u"jobsift-cli: " + ReportNotWritten(report.path));
+    output::Message(u"jobsift-cli: " + ReportNotWritten(run.path));
     return false;
 }
 
 // Checks each input in turn until all are done or an interrupt comes.
-void CheckAll(const CommandLine& line, const std::vector<Input>& inputs, CTally& tally)
+void CheckAll(const CommandLine& line, const std::vector<Input>& inputs, const std::atomic<std::int32_t>& stop,
+              CTally& tally)
 {
     const CheckOptions options{line.salvage, line.pastEnd, !line.testOnly, line.report};
-    CFileCheck check(theCheckJob, line.saveActive, options);
+    CFileCheck check(stop, line.saveActive, options);
     for (const Input& input : inputs)
     {
         if (platform::CInterruptWatch::ExitStatus() != 0)
@@ -96,12 +100,12 @@ void CheckAll(const CommandLine& line, const std::vector<Input>& inputs, CTally&
             tally.Add(kExitFailed);
             continue;
         }
-        const FinishedRun report = check.Run(input.path);
-        if (report.outcome == RunOutcome::Aborted)
+        const FinishedRun run = check.Run(input.path);
+        if (run.outcome == RunOutcome::Aborted)
             break;
-        Report(line, report, inputs.size() > 1);
-        const bool kept = !line.report || KeepReport(report);
-        tally.Add(kept ? StatusOf(report) : kExitFailed);
+        Report(line, run, inputs.size() > 1);
+        const bool kept = !line.report || KeepReport(run);
+        tally.Add(kept ? StatusOf(run) : kExitFailed);
     }
 }
 
@@ -111,11 +115,11 @@ int CheckFiles(const CommandLine& line)
     const std::vector<Input> inputs = ExpandInputs(line.files, notes);
     for (const std::u16string& note : notes)
         output::Message(u"jobsift-cli: " + note);
-    theCheckJob.Reset();
     CTally tally;
     {
-        const platform::CInterruptWatch watch(theCheckJob.abort);
-        CheckAll(line, inputs, tally);
+        std::atomic<std::int32_t> stop{0};
+        const platform::CInterruptWatch watch(stop);
+        CheckAll(line, inputs, stop, tally);
     }
     if (const int interrupted = platform::CInterruptWatch::ExitStatus())
     {

@@ -2,6 +2,7 @@
 #include "TempDir.h"
 
 #include <File.h>
+#include <ImageLoad.h>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@ LoadedImage::LoadedImage(const Bytes& bytes)
     WriteFile(dir / "image.pgs", bytes);
     platform::CFile source;
     EXPECT_EQ(source.OpenForReading(U16(dir / "image.pgs")), platform::OpenResult::Opened);
-    EXPECT_TRUE(m_image.Allocate());
-    EXPECT_TRUE(m_image.Load(source));
+    EXPECT_TRUE(LoadImage(m_image, source));
     m_programs.emplace(m_image, m_crc);
 }

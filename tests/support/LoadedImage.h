@@ -7,7 +7,9 @@
 #include <IntactPrograms.h>
 #include <ProgramImage.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // A file image as a run loads it, with what the walks need to read it.
 class LoadedImage
@@ -21,6 +23,7 @@ public:
 private:
     CCrc32 m_crc;
     CByteOrder m_byteOrder;
-    CProgramImage m_image{m_byteOrder};
+    std::vector<std::uint8_t> m_view = std::vector<std::uint8_t>(CProgramImage::kViewSize);
+    CProgramImage m_image{m_byteOrder, m_view.data()};
     std::optional<CIntactPrograms> m_programs; // made once the image is loaded
 };

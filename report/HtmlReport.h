@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinishedRun.h"
+#include <FinishedRun.h>
 
 #include <string>
 

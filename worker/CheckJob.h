@@ -1,11 +1,9 @@
 #pragma once
 
-#include "ExaminedRecord.h"
+#include "FinishedRun.h"
 #include "RecordLog.h"
-#include "RunOutcome.h"
 #include "SharedText.h"
 
-#include <File.h>
 #include <Thread.h>
 
 #include <atomic>
@@ -35,40 +33,6 @@ class IRunEndNotice
 public:
     virtual ~IRunEndNotice() = default;
     virtual void OnRunEnded() = 0;
-};
-
-struct CheckOptions
-{
-    bool salvage = false;      // take back every intact program, not only those the plain walk reaches
-    bool pastEnd = false;      // with salvage: also those behind the end mark
-    bool writeCleaned = true;  // false checks only
-    // Also the size and CRC-32 of the whole source, which only a report shows: one more pass
-    // over every byte.
-    bool describeSource = false;
-};
-
-// What a run leaves besides its records: written by the worker before it sets `done`.
-struct CheckResults
-{
-    std::u16string cleanedPath; // the cleaned file's full path; empty when none was written
-    std::vector<SkippedRange> skipped;
-    // The intact programs a salvage walk past the end mark would take and this run did not, in
-    // file order.
-    std::vector<LeftBehindProgram> leftBehind;
-
-    // What a report kept with the work order says of the source and the run besides.
-    std::u16string checkedAt;  // the local date and time the run started, with its offset from UTC
-    std::u16string sourcePath; // the source's full path; empty when it could not be resolved
-    std::uint64_t sourceSize = 0;           // the bytes the source held when it was read
-    std::optional<std::uint32_t> sourceCrc; // CRC-32 of them all; none when the source was not read whole
-    std::uint64_t cleanedSize = 0;
-    // Every file made from the source takes its permissions; private while they are not known.
-    platform::FilePermissions sourcePermissions;
-    // Where the first end mark the walk met lies; none when the walk stopped before one.
-    std::optional<std::uint64_t> endMark;
-    // The system's words for why the source could not be opened or the cleaned file created;
-    // empty when it only said "not found" or gave no reason.
-    std::u16string systemReason;
 };
 
 // The one block through which a front end and the checker worker talk. The front end prepares it
@@ -118,3 +82,7 @@ bool StartChecker(CheckJob& job, platform::CThread& thread);
 // until its very end, so the job and whatever the share keeps alive with it (the report and the
 // end notice, say) are never freed under a worker that is still running.
 bool StartChecker(std::shared_ptr<CheckJob> job, platform::CThread& thread);
+
+// The run a job has just finished; the front end adds the failed saves it counted. Only while
+// `done` is set.
+FinishedRun FinishedRunOf(const CheckJob& job);

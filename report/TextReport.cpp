@@ -21,17 +21,17 @@ std::u16string Line(const std::u16string& text)
 
 // What the report may say of the programs it keeps: a failed run that kept no cleaned file, and
 // a run that writes nothing, must not call anything kept.
-CleanedFile CleanedFileOf(const FinishedRun& report)
+CleanedFile CleanedFileOf(const FinishedRun& run)
 {
-    if (!report.options.writeCleaned)
+    if (!run.options.writeCleaned)
         return CleanedFile::NotWritten;
-    return report.results.cleanedPath.empty() ? CleanedFile::NotKept : CleanedFile::Kept;
+    return run.results.cleanedPath.empty() ? CleanedFile::NotKept : CleanedFile::Kept;
 }
 
-std::u16string NameBlock(ProgramList list, const FinishedRun& report, Verdict first, Verdict second)
+std::u16string NameBlock(ProgramList list, const FinishedRun& run, Verdict first, Verdict second)
 {
-    std::u16string block = Line(Heading(list, CleanedFileOf(report)));
-    for (const ExaminedRecord& record : report.records)
+    std::u16string block = Line(Heading(list, CleanedFileOf(run)));
+    for (const ExaminedRecord& record : run.records)
     {
         if (record.verdict == first || record.verdict == second)
             block += Line(ShownName(record.name));
@@ -40,34 +40,34 @@ std::u16string NameBlock(ProgramList list, const FinishedRun& report, Verdict fi
 }
 
 // The lists that only a salvage fills are left out while they are empty.
-std::u16string SalvageBlock(ProgramList list, const FinishedRun& report, Verdict verdict)
+std::u16string SalvageBlock(ProgramList list, const FinishedRun& run, Verdict verdict)
 {
-    const bool any = std::any_of(report.records.begin(), report.records.end(),
+    const bool any = std::any_of(run.records.begin(), run.records.end(),
                                  [verdict](const ExaminedRecord& record) { return record.verdict == verdict; });
-    return any ? NameBlock(list, report, verdict, verdict) : std::u16string();
+    return any ? NameBlock(list, run, verdict, verdict) : std::u16string();
 }
 
-std::u16string CountLineOf(const FinishedRun& report)
+std::u16string CountLineOf(const FinishedRun& run)
 {
-    return Line(CountLine(report.count) + (IsFailure(report.outcome) ? u"" : u"Done!"));
+    return Line(CountLine(run.count) + (IsFailure(run.outcome) ? u"" : u"Done!"));
 }
 
 // A run that failed after its walk ("Memory size exceeded.", "Unknown Program State") still
 // keeps a cleaned file, and says where.
-std::u16string StoredLine(const FinishedRun& report)
+std::u16string StoredLine(const FinishedRun& run)
 {
-    return report.results.cleanedPath.empty() ? std::u16string() : Line(StoredAsLine(ShownName(report.storedAs)));
+    return run.results.cleanedPath.empty() ? std::u16string() : Line(StoredAsLine(ShownName(run.storedAs)));
 }
 }
 
-std::u16string TextReport(const FinishedRun& report, bool withHeading)
+std::u16string TextReport(const FinishedRun& run, bool withHeading)
 {
-    std::u16string text = withHeading ? Line(ShownName(report.path)) : std::u16string();
-    text += CountLineOf(report) + StoredLine(report);
-    text += NameBlock(ProgramList::Good, report, Verdict::Good, Verdict::Good);
-    text += SalvageBlock(ProgramList::Recovered, report, Verdict::Recovered);
-    text += NameBlock(ProgramList::Bad, report, Verdict::Bad, Verdict::UnknownState);
-    text += SalvageBlock(ProgramList::Duplicate, report, Verdict::Duplicate);
+    std::u16string text = withHeading ? Line(ShownName(run.path)) : std::u16string();
+    text += CountLineOf(run) + StoredLine(run);
+    text += NameBlock(ProgramList::Good, run, Verdict::Good, Verdict::Good);
+    text += SalvageBlock(ProgramList::Recovered, run, Verdict::Recovered);
+    text += NameBlock(ProgramList::Bad, run, Verdict::Bad, Verdict::UnknownState);
+    text += SalvageBlock(ProgramList::Duplicate, run, Verdict::Duplicate);
     return text;
 }
 
@@ -111,12 +111,12 @@ std::u16string SkippedRow(const SkippedRange& range)
 }
 }
 
-std::u16string RecordTable(const FinishedRun& report)
+std::u16string RecordTable(const FinishedRun& run)
 {
     // A blank line sets the table apart from the lists above it.
     std::u16string table = Line(u"") + Line(Row("offset", "size", "state", "verdict", "stored", "computed", "past-end") + u"name");
     ForEachInFileOrder(
-        report.records, report.results.skipped, [&table](const ExaminedRecord& record) { table += RecordRow(record); },
+        run.records, run.results.skipped, [&table](const ExaminedRecord& record) { table += RecordRow(record); },
         [&table](const SkippedRange& range) { table += SkippedRow(range); });
     return table;
 }

@@ -21,10 +21,10 @@ json TextOrNull(const std::u16string& text)
     return text.empty() ? json(nullptr) : Text(text);
 }
 
-json Names(const FinishedRun& report, Verdict first, Verdict second)
+json Names(const FinishedRun& run, Verdict first, Verdict second)
 {
     json names = json::array();
-    for (const ExaminedRecord& record : report.records)
+    for (const ExaminedRecord& record : run.records)
     {
         if (record.verdict == first || record.verdict == second)
             names.push_back(Text(record.name));
@@ -47,24 +47,24 @@ json Record(const ExaminedRecord& record)
 }
 }
 
-std::u16string JsonReport(const FinishedRun& report)
+std::u16string JsonReport(const FinishedRun& run)
 {
     json records = json::array();
-    for (const ExaminedRecord& record : report.records)
+    for (const ExaminedRecord& record : run.records)
         records.push_back(Record(record));
     json skipped = json::array();
-    for (const SkippedRange& range : report.results.skipped)
+    for (const SkippedRange& range : run.results.skipped)
         skipped.push_back({{"offset", range.offset}, {"length", range.length}});
-    const LeftBehindCounts left = CountLeftBehind(report.results.leftBehind);
+    const LeftBehindCounts left = CountLeftBehind(run.results.leftBehind);
     const json line = {
-        {"path", Text(report.path)},
-        {"cleaned", TextOrNull(report.results.cleanedPath)},
-        {"error", TextOrNull(CliOutcomeText(report.outcome))},
-        {"examined", report.count},
-        {"good", Names(report, Verdict::Good, Verdict::Good)},
-        {"bad", Names(report, Verdict::Bad, Verdict::UnknownState)},
-        {"recovered", Names(report, Verdict::Recovered, Verdict::Recovered)},
-        {"duplicates", Names(report, Verdict::Duplicate, Verdict::Duplicate)},
+        {"path", Text(run.path)},
+        {"cleaned", TextOrNull(run.results.cleanedPath)},
+        {"error", TextOrNull(CliOutcomeText(run.outcome))},
+        {"examined", run.count},
+        {"good", Names(run, Verdict::Good, Verdict::Good)},
+        {"bad", Names(run, Verdict::Bad, Verdict::UnknownState)},
+        {"recovered", Names(run, Verdict::Recovered, Verdict::Recovered)},
+        {"duplicates", Names(run, Verdict::Duplicate, Verdict::Duplicate)},
         {"left_behind", left.Total()},
         {"left_behind_past_end", left.behindEndMark},
         {"records", records},

@@ -1,7 +1,7 @@
 #include "ReportFile.h"
 
 #include "HtmlReport.h"
-#include "StoredProgram.h"
+#include <StoredProgram.h>
 
 #include <FileSystem.h>
 #include <Paths.h>

@@ -1,6 +1,6 @@
 #include "MemoryMap.h"
 
-#include "StoredProgram.h"
+#include <StoredProgram.h>
 
 #include <algorithm>
 

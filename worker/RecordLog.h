@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExaminedRecord.h"
+#include <ExaminedRecord.h>
 
 #include <mutex>
 #include <vector>

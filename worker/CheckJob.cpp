@@ -83,3 +83,16 @@ bool StartChecker(std::shared_ptr<CheckJob> job, platform::CThread& thread)
     job->Finish(RunOutcome::NotStarted, {});
     return false;
 }
+
+FinishedRun FinishedRunOf(const CheckJob& job)
+{
+    FinishedRun run;
+    run.path = job.path.Get();
+    run.options = job.options;
+    run.outcome = job.outcome.load();
+    run.count = job.count.load();
+    run.storedAs = job.storedAs.Get();
+    run.results = job.results;
+    run.records = job.records.Snapshot();
+    return run;
+}

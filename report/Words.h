@@ -43,12 +43,6 @@ bool IsLayoutLine(std::u16string_view text);
 // or reads as a line of the layout.
 std::u16string ShownName(const std::u16string& name);
 
-// The command's usage, as --help prints it and a wrong word recalls it.
-std::u16string Usage();
-
-// The last line of a command that checked more than one file.
-std::u16string Summary(unsigned clean, unsigned damaged, unsigned failed);
-
 // What a salvage would take besides, each kind in a line of its own: behind damage, which plain
 // --salvage takes, and behind the end mark, where they may be older copies.
 std::vector<std::u16string> LeftBehindLines(const LeftBehindCounts& left);

@@ -6,7 +6,7 @@
 // writes the page (HtmlReport.h) beside the run's cleaned file and tells where; nothing written
 // is a failed write ("File write error.").
 
-#include "FinishedRun.h"
+#include <FinishedRun.h>
 
 #include <optional>
 #include <string>

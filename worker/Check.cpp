@@ -1,10 +1,14 @@
+#include "Check.h"
+
 #include "ActiveProgram.h"
-#include "CheckJob.h"
-#include "SalvageWalk.h"
+#include "ImageLoad.h"
 #include "SourceFingerprint.h"
+
+#include <SalvageWalk.h>
 
 #include <File.h>
 #include <FileSystem.h>
+#include <HeapBlock.h>
 #include <LocalTime.h>
 #include <Paths.h>
 #include <SystemError.h>
@@ -22,23 +26,23 @@ struct KeptRecord
     std::uint32_t size;
 };
 
-// Reports every examined record through the job, keeps track of what goes into the cleaned file
-// and writes the active program files as the records come.
+// Keeps every examined record, tells the listener of it, keeps track of what goes into the
+// cleaned file and writes the active program files as the records come.
 class CRunVisitor : public IWalkVisitor
 {
 public:
-    CRunVisitor(CheckJob& job, const CProgramImage& image, CheckResults& results)
-        : m_job(job), m_image(image), m_results(results)
+    CRunVisitor(const CheckRequest& request, ICheckListener& listener, const CProgramImage& image, FinishedRun& run)
+        : m_request(request), m_listener(listener), m_image(image), m_run(run)
     {
     }
 
-    bool ShouldAbort() override { return m_job.abort.load() != 0; }
+    bool ShouldAbort() override { return m_listener.StopAsked(); }
 
     // A kept record is listed first and then saved, so a front end that is told of a failed
     // save already lists the program; the count rises last.
     void OnRecord(const ExaminedRecord& record) override
     {
-        m_job.records.Append(record);
+        m_run.records.push_back(record);
         m_keptPrograms.OnRecord(record);
         if (!record.pastEnd)
             m_reached = record.offset + record.size;
@@ -46,13 +50,14 @@ public:
         {
             const auto size = static_cast<std::uint32_t>(record.size);
             m_kept.push_back({record.offset, size});
-            if (m_job.saveActive.load() != 0)
+            if (m_request.saveActive)
                 SaveActive(record.name, m_image.At(record.offset), size);
         }
-        m_job.count.fetch_add(1);
+        ++m_run.count;
+        m_listener.OnRecord(record, m_run.count);
     }
 
-    void OnSkipped(const SkippedRange& range) override { m_results.skipped.push_back(range); }
+    void OnSkipped(const SkippedRange& range) override { m_run.results.skipped.push_back(range); }
 
     const std::vector<KeptRecord>& Kept() const { return m_kept; }
     const KeptPrograms& KeptNamed() const { return m_keptPrograms.Kept(); }
@@ -63,18 +68,19 @@ private:
     void SaveActive(const std::u16string& name, const std::uint8_t* bytes, std::uint32_t size)
     {
         std::u16string savedAs;
-        const bool saved = SaveActiveProgram(bytes, size, name, m_results.sourcePermissions, &savedAs) != 0;
-        if (m_job.report == nullptr)
+        if (SaveActiveProgram(bytes, size, name, m_run.results.sourcePermissions, &savedAs) != 0)
+        {
+            m_listener.OnSaved(name, savedAs);
             return;
-        if (saved)
-            m_job.report->OnSaved(name, savedAs);
-        else
-            m_job.report->OnNotSaved(name);
+        }
+        ++m_run.failedSaves;
+        m_listener.OnNotSaved(name);
     }
 
-    CheckJob& m_job;
+    const CheckRequest& m_request;
+    ICheckListener& m_listener;
     const CProgramImage& m_image;
-    CheckResults& m_results;
+    FinishedRun& m_run;
     std::vector<KeptRecord> m_kept;
     CKeptPrograms m_keptPrograms;
     std::uint64_t m_reached = 0;
@@ -181,11 +187,12 @@ std::optional<RunOutcome> CreateCleaned(const platform::CFile& source, const pla
     return std::nullopt;
 }
 
-RunOutcome Check(CheckJob& job, CheckResults& results)
+RunOutcome Check(const CheckRequest& request, ICheckListener& listener, FinishedRun& run)
 {
     const CCrc32 crc;
     const CByteOrder byteOrder;
-    const std::u16string path = job.path.Get();
+    CheckResults& results = run.results;
+    const std::u16string& path = request.path;
     results.checkedAt = platform::LocalTimeNow();
 
     platform::CFile source;
@@ -197,7 +204,7 @@ RunOutcome Check(CheckJob& job, CheckResults& results)
 
     results.sourcePermissions = source.Permissions();
     platform::CWholeFile output;
-    const bool writing = job.options.writeCleaned;
+    const bool writing = request.options.writeCleaned;
     platform::FileLocation location;
     const bool located = platform::LocateFile(path, location);
     if (located)
@@ -210,14 +217,18 @@ RunOutcome Check(CheckJob& job, CheckResults& results)
             return *failed;
     }
 
-    CProgramImage image(byteOrder);
-    if (!image.Allocate())
+    platform::CHeapBlock buffer;
+    if (!buffer.Allocate(CProgramImage::kViewSize))
         return RunOutcome::AllocationFailed;
+    CProgramImage image(byteOrder, buffer.Data());
     if (writing)
-        job.storedAs.Set(platform::LastComponent(output.FinalPath()));
+    {
+        run.storedAs = platform::LastComponent(output.FinalPath());
+        listener.OnStoredAs(run.storedAs);
+    }
 
-    const bool loaded = image.Load(source);
-    if (loaded && job.options.describeSource)
+    const bool loaded = LoadImage(image, source);
+    if (loaded && request.options.describeSource)
     {
         const SourceFingerprint fingerprint = FingerprintOf(image, source, crc);
         results.sourceSize = fingerprint.size;
@@ -227,8 +238,8 @@ RunOutcome Check(CheckJob& job, CheckResults& results)
         return RunOutcome::ReadFailed;
 
     CIntactPrograms programs(image, crc);
-    CRunVisitor visitor(job, image, results);
-    const WalkEnd end = Walk(job.options, image, programs, visitor, results);
+    CRunVisitor visitor(request, listener, image, run);
+    const WalkEnd end = Walk(request.options, image, programs, visitor, results);
     if (end == WalkEnd::Aborted)
         return RunOutcome::Aborted;
     results.endMark = EndMarkMet(image, end, visitor.Reached());
@@ -242,12 +253,12 @@ RunOutcome Check(CheckJob& job, CheckResults& results)
 }
 }
 
-// Every file and the buffer are released when Check returns, before the job hears of the end.
-unsigned CheckerThreadProc(void* job)
+// Every file and the buffer are released when Check returns, before the run is handed back.
+FinishedRun RunCheck(const CheckRequest& request, ICheckListener& listener)
 {
-    CheckJob& checked = *static_cast<CheckJob*>(job);
-    CheckResults results;
-    const RunOutcome outcome = Check(checked, results);
-    checked.Finish(outcome, std::move(results));
-    return CheckerExitCode(outcome);
+    FinishedRun run;
+    run.path = request.path;
+    run.options = request.options;
+    run.outcome = Check(request, listener, run);
+    return run;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Crc32.h"
-#include "ProgramImage.h"
+#include <Crc32.h>
+#include <ProgramImage.h>
 
 #include <File.h>
 

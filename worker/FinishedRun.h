@@ -1,0 +1,60 @@
+#pragma once
+
+#include "RunOutcome.h"
+
+#include <ExaminedRecord.h>
+
+#include <File.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CheckOptions
+{
+    bool salvage = false;      // take back every intact program, not only those the plain walk reaches
+    bool pastEnd = false;      // with salvage: also those behind the end mark
+    bool writeCleaned = true;  // false checks only
+    // Also the size and CRC-32 of the whole source, which only a report shows: one more pass
+    // over every byte.
+    bool describeSource = false;
+};
+
+// What a run leaves besides its records.
+struct CheckResults
+{
+    std::u16string cleanedPath; // the cleaned file's full path; empty when none was written
+    std::vector<SkippedRange> skipped;
+    // The intact programs a salvage walk past the end mark would take and this run did not, in
+    // file order.
+    std::vector<LeftBehindProgram> leftBehind;
+
+    // What a report kept with the work order says of the source and the run besides.
+    std::u16string checkedAt;  // the local date and time the run started, with its offset from UTC
+    std::u16string sourcePath; // the source's full path; empty when it could not be resolved
+    std::uint64_t sourceSize = 0;           // the bytes the source held when it was read
+    std::optional<std::uint32_t> sourceCrc; // CRC-32 of them all; none when the source was not read whole
+    std::uint64_t cleanedSize = 0;
+    // Every file made from the source takes its permissions; private while they are not known.
+    platform::FilePermissions sourcePermissions;
+    // Where the first end mark the walk met lies; none when the walk stopped before one.
+    std::optional<std::uint64_t> endMark;
+    // The system's words for why the source could not be opened or the cleaned file created;
+    // empty when it only said "not found" or gave no reason.
+    std::u16string systemReason;
+};
+
+// Everything a front end knows of one checked file once its run has ended: what every report of
+// the run, on screen or kept, is made of.
+struct FinishedRun
+{
+    std::u16string path; // as given
+    CheckOptions options;
+    RunOutcome outcome = RunOutcome::Completed;
+    std::uint16_t count = 0;
+    std::u16string storedAs;
+    CheckResults results;
+    std::vector<ExaminedRecord> records;
+    std::uint32_t failedSaves = 0; // active program files that could not be written
+};
