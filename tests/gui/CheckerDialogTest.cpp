@@ -837,9 +837,16 @@ TEST_F(CheckerDialogTest, ANameLikeALinkShowsAsTypedInTheQuestion)
 }
 
 // Ninety programs behind the end mark: with the list unfolded, the whole question, its links and
-// Cancel stay on a 768 px screen.
+// Cancel stay on a 768 px screen, even with the dialog at the foot of the screen, where the list
+// unfolds past it.
 TEST_F(CheckerDialogTest, NinetyProgramsLeftBehindTheUnfoldedQuestionStaysOnTheScreen)
 {
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    RECT dialog{};
+    GetWindowRect(m_dialog, &dialog);
+    SetWindowPos(m_dialog, nullptr, dialog.left, screen.bottom - (dialog.bottom - dialog.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
     FileImage image;
     image.Add(RecordBuilder(u"BOX A").BodyOfSize(40)).EndMark();
     for (int program = 1; program <= 90; ++program)
@@ -857,8 +864,6 @@ TEST_F(CheckerDialogTest, NinetyProgramsLeftBehindTheUnfoldedQuestionStaysOnTheS
     };
     ASSERT_TRUE(gui::WaitUntil(shown)) << "the list did not unfold to 20 programs and a line for the rest";
 
-    RECT screen{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
     std::cout << "screen " << screen.bottom - screen.top << " px high\n";
     const auto onScreen = [&screen](HWND window) {
         RECT frame{};
@@ -907,6 +912,23 @@ TEST_F(ZeroedSectorQuestionTest, EnterTwiceAfterTakeBackLetsTheTakeBackFinish)
     EXPECT_NE(FocusOf(m_dialog), GetDlgItem(m_dialog, IDC_RUN_CHECKER));
 }
 
+// When a file was last written, in the system's units of 100 ns, read and set whole.
+std::uint64_t LastWritten(const fs::path& file)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+void SetLastWritten(const fs::path& file, std::uint64_t time)
+{
+    const FILETIME written{static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+    const HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    SetFileTime(handle, nullptr, nullptr, &written);
+    CloseHandle(handle);
+}
+
 // The file is replaced while the question is open: the take-back would check another file and
 // replace the cleaned file of this one. A box says so, and nothing starts.
 struct ReplacedCase
@@ -926,12 +948,14 @@ TEST_P(ReplacedSourceTest, TakeBackRefusesAnotherFileAndStartsNothing)
     ASSERT_NE(question, nullptr) << "no question";
     const fs::path source = m_dir / "line3.pgs";
     const Bytes plain = ReadFile(m_dir / "line3__.pgs");
-    const auto checkedAt = fs::last_write_time(source);
+    const std::uint64_t checkedAt = LastWritten(source);
     Bytes replaced = fixture.Image();
     if (!GetParam().sameBytes)
         replaced.back() ^= 0xFF;
     WriteFile(source, replaced);
-    fs::last_write_time(source, GetParam().sameBytes ? checkedAt + std::chrono::hours(1) : checkedAt);
+    const std::uint64_t anHourLater = checkedAt + 36'000'000'000;
+    SetLastWritten(source, GetParam().sameBytes ? anHourLater : checkedAt);
+    ASSERT_EQ(LastWritten(source), GetParam().sameBytes ? anHourLater : checkedAt);
 
     PostMessageW(question, WM_COMMAND, IDC_TAKE_ALL, 0);
     ASSERT_TRUE(gui::WaitUntilGone(question)) << "the question stayed";
