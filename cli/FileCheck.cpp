@@ -30,7 +30,7 @@ bool CFileCheck::StopAsked()
 
 // Most checks end before the first update would show: the count is shown only for those that
 // take long enough to be watched.
-void CFileCheck::OnRecord(const ExaminedRecord& /*record*/, std::uint16_t count)
+void CFileCheck::OnCounted(std::uint16_t count)
 {
     if (!m_showsProgress)
         return;

@@ -21,7 +21,7 @@ public:
 
 private:
     bool StopAsked() override;
-    void OnRecord(const ExaminedRecord& record, std::uint16_t count) override;
+    void OnCounted(std::uint16_t count) override;
     void OnSaved(const std::u16string& name, const std::u16string& path) override;
     void OnNotSaved(const std::u16string& name) override;
 

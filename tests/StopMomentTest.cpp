@@ -23,7 +23,7 @@ public:
     explicit CStopFrom(unsigned n) : m_n(n) {}
 
     bool StopAsked() override { return ++m_asked >= m_n; }
-    void OnRecord(const ExaminedRecord& /*record*/, std::uint16_t /*count*/) override { m_askedAtLastRecord = m_asked; }
+    void OnRecord(const ExaminedRecord& /*record*/) override { m_askedAtLastRecord = m_asked; }
 
     unsigned Asked() const { return m_asked; }
     unsigned AskedAtLastRecord() const { return m_askedAtLastRecord; }

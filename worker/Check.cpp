@@ -43,6 +43,7 @@ public:
     void OnRecord(const ExaminedRecord& record) override
     {
         m_run.records.push_back(record);
+        m_listener.OnRecord(record);
         m_keptPrograms.OnRecord(record);
         if (!record.pastEnd)
             m_reached = record.offset + record.size;
@@ -54,7 +55,7 @@ public:
                 SaveActive(record.name, m_image.At(record.offset), size);
         }
         ++m_run.count;
-        m_listener.OnRecord(record, m_run.count);
+        m_listener.OnCounted(m_run.count);
     }
 
     void OnSkipped(const SkippedRange& range) override { m_run.results.skipped.push_back(range); }

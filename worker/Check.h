@@ -30,8 +30,10 @@ public:
     virtual bool StopAsked() { return false; }
     // The cleaned file's name, without its folder, once that file has been created.
     virtual void OnStoredAs(const std::u16string& /*name*/) {}
-    // Each examined record, with the count of records examined so far.
-    virtual void OnRecord(const ExaminedRecord& /*record*/, std::uint16_t /*count*/) {}
+    // Each examined record, before its active program file is written; then, once that is done,
+    // the count of records examined so far.
+    virtual void OnRecord(const ExaminedRecord& /*record*/) {}
+    virtual void OnCounted(std::uint16_t /*count*/) {}
     // The file `path` was written for the good program `name`.
     virtual void OnSaved(const std::u16string& /*name*/, const std::u16string& /*path*/) {}
     // No file could be written for it; the program stays good and in the cleaned file.

@@ -12,13 +12,11 @@ public:
     bool StopAsked() override { return m_job.abort.load() != 0; }
     void OnStoredAs(const std::u16string& name) override { m_job.storedAs.Set(name); }
 
-    // The record is listed first and its count rises after, so a front end that reads the count
-    // finds every record it counts.
-    void OnRecord(const ExaminedRecord& record, std::uint16_t count) override
-    {
-        m_job.records.Append(record);
-        m_job.count.store(count);
-    }
+    // A record is listed before its active program file is written and counted after, so a front
+    // end that reads the count finds every record it counts, and one told of a failed save already
+    // lists the program.
+    void OnRecord(const ExaminedRecord& record) override { m_job.records.Append(record); }
+    void OnCounted(std::uint16_t count) override { m_job.count.store(count); }
 
     void OnSaved(const std::u16string& name, const std::u16string& path) override
     {
