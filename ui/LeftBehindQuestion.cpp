@@ -3,6 +3,7 @@
 #include "DialogWords.h"
 
 #include <OnScreen.h>
+#include <TypedText.h>
 
 #include <System.h>
 #include <Win32Text.h>
@@ -64,15 +65,19 @@ void CLeftBehindQuestion::Close()
         SendMessageW(m_window, TDM_CLICK_BUTTON, IDCANCEL, 0);
 }
 
-// The report's link shows the report and keeps the question open (S_FALSE); every other button
-// answers it. The list unfolds downwards: the question then moves up as far as it must to stay
+// Where the question's texts are static controls (as under Wine), they show "&" in a name or a file
+// name as typed. The report's link shows the report and keeps the question open (S_FALSE); every
+// other button answers it. The list unfolds downwards: the question then moves up as far as it must to stay
 // on the screen.
 HRESULT CALLBACK CLeftBehindQuestion::OnNotification(HWND window, UINT notification, WPARAM wParam,
                                                      LPARAM /*lParam*/, LONG_PTR self)
 {
     auto* question = reinterpret_cast<CLeftBehindQuestion*>(self);
     if (notification == TDN_CREATED)
+    {
         question->m_window = window;
+        toolkit::ShowStaticTextsAsTyped(window);
+    }
     else if (notification == TDN_DESTROYED)
         question->m_window = nullptr;
     else if (notification == TDN_EXPANDO_BUTTON_CLICKED)

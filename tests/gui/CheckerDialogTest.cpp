@@ -820,17 +820,22 @@ TEST_F(ReportLinkTest, TheReportLinkWritesThePageAndTheQuestionStays)
 }
 
 // The question reads no markup: a name that would be a link elsewhere shows as typed, and the
-// question holds no link control at all.
+// question holds no link control at all; nor is "&" in a name taken for an access key.
 TEST_F(CheckerDialogTest, ANameLikeALinkShowsAsTypedInTheQuestion)
 {
     const RecordBuilder boxA = RecordBuilder(u"BOX A").BodyOfSize(40);
+    const RecordBuilder link = RecordBuilder(u"<A>x</A>").BodyOfSize(40);
     WriteFile(m_dir / "line3.pgs",
-              FileImage().Add(boxA).EndMark().Add(RecordBuilder(u"<A>x</A>").BodyOfSize(40)).bytes());
+              FileImage().Add(boxA).EndMark().Add(link).Add(RecordBuilder(u"R&D").BodyOfSize(40)).bytes());
     Run((m_dir / "line3.pgs").wstring());
     const HWND question = WaitForBox(kProgramName);
     ASSERT_NE(question, nullptr) << "no question";
-    const std::wstring line = std::to_wstring(boxA.Build().size() + 158) + L": <A>x</A> (behind the end mark)";
-    EXPECT_NE(ChildWithText(question, line), nullptr) << "the name does not show as typed";
+    const std::size_t linkAt = boxA.Build().size() + 158;
+    const std::wstring lines = std::to_wstring(linkAt) + L": <A>x</A> (behind the end mark)\n" +
+                               std::to_wstring(linkAt + link.Build().size()) + L": R&D (behind the end mark)";
+    const HWND list = ChildWithText(question, lines);
+    ASSERT_NE(list, nullptr) << "the names do not show as typed";
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & SS_NOPREFIX) << "\"&\" shows as the mark of an access key";
     EXPECT_EQ(ChildOfClass(question, L"SysLink"), nullptr) << "the question can read a name as a link";
     gui::PostClick(question, IDCANCEL);
     EXPECT_TRUE(gui::WaitUntilGone(question));
