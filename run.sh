@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds JOBSIFT and starts it: the desktop program under Wine when there is a display,
-# otherwise jobsift-cli on the sample stored-program file.
+# Builds JOBSIFT and starts it: the desktop program under Wine when there is a display, with
+# the sample stored-program file in its path box, otherwise jobsift-cli on that file.
 set -eu
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -16,12 +16,15 @@ mkdir -p "$work"
 cp samples/sample.pgs "$work/sample.pgs"
 
 if [ -n "${DISPLAY:-}" ]; then
-    echo "Starting JOBSIFT.exe; the sample is at $work/sample.pgs"
+    echo "Starting JOBSIFT.exe with $work/sample.pgs in its path box: click Run Checker."
+    echo "Wine prefix: build/windows/wineprefix; the Linux files are under drive Z: in Select PGS File."
     cd "$work"
-    exec ../../cmake/wine-run.sh "$PWD/../windows/wineprefix" ../windows/app/JOBSIFT.exe
+    # Opened with the file, as Explorer's "Open with" does: the dialog shows it and checks nothing yet.
+    exec ../../cmake/wine-run.sh "$PWD/../windows/wineprefix" ../windows/app/JOBSIFT.exe sample.pgs
 fi
 
 echo "No display here (DISPLAY is not set): checking the sample with jobsift-cli instead."
+echo "For the dialog, start a virtual display first (README, \"Set up and run\")."
 echo
 cd "$work"
 exec ../native/cli/jobsift-cli --save-active sample.pgs

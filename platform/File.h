@@ -52,6 +52,9 @@ public:
     bool Write(const void* buffer, std::uint32_t count);
     // The size of an open file, as the system reports it now.
     bool Size(std::uint64_t& size) const;
+    // When the file was last written, in the system's own units: only ever compared with
+    // another such time of a file.
+    bool ModifiedTime(std::int64_t& time) const;
     // Written data reaches the storage device.
     bool Flush();
     bool Close();

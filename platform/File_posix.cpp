@@ -164,6 +164,15 @@ bool CFile::Size(std::uint64_t& size) const
     return true;
 }
 
+bool CFile::ModifiedTime(std::int64_t& time) const
+{
+    struct stat info {};
+    if (!IsOpen() || ::fstat(m_fd, &info) != 0)
+        return false;
+    time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
 bool CFile::Flush()
 {
     if (!IsOpen() || SeamFails(Seam::Flush))

@@ -156,6 +156,15 @@ bool CFile::Size(std::uint64_t& size) const
     return true;
 }
 
+bool CFile::ModifiedTime(std::int64_t& time) const
+{
+    FILETIME written{};
+    if (!IsOpen() || !GetFileTime(AsHandle(m_handle), nullptr, nullptr, &written))
+        return false;
+    time = static_cast<std::int64_t>((static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+    return true;
+}
+
 bool CFile::Flush()
 {
     if (!IsOpen() || SeamFails(Seam::Flush))

@@ -62,14 +62,20 @@ bool CWholeFile::Create(const std::u16string& finalPath, FilePermissions permiss
     m_permissions = permissions;
     const std::u16string temporary = TemporaryPathFor(finalPath);
     if (!m_file.CreateNew(temporary))
+    {
+        m_error = m_file.OpenError();
         return false;
+    }
     m_temporaryPath = temporary;
     return true;
 }
 
 bool CWholeFile::Write(const void* data, std::uint32_t count)
 {
-    return m_file.Write(data, count);
+    if (m_file.Write(data, count))
+        return true;
+    m_error = LastSystemError();
+    return false;
 }
 
 bool CWholeFile::Commit()
@@ -77,9 +83,12 @@ bool CWholeFile::Commit()
     if (m_temporaryPath.empty())
         return false;
     const bool flushed = m_file.SetPermissions(m_permissions) && m_file.Flush();
+    const SystemErrorCode flushError = flushed ? 0 : LastSystemError();
     const bool closed = m_file.Close();
     if (!flushed || !closed || !RenameOver(m_temporaryPath, m_finalPath))
     {
+        // Read right after the call that failed, before the clean-up makes calls of its own.
+        m_error = flushed ? LastSystemError() : flushError;
         Discard();
         return false;
     }

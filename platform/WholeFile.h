@@ -30,12 +30,15 @@ public:
     const std::u16string& FinalPath() const { return m_finalPath; }
     // Why the last Create failed, as the system said.
     SystemErrorCode CreateError() const { return m_file.OpenError(); }
+    // Why the last Create, Write or Commit that failed did, as the system said.
+    SystemErrorCode Error() const { return m_error; }
 
 private:
     CFile m_file;
     std::u16string m_temporaryPath;
     std::u16string m_finalPath;
     FilePermissions m_permissions;
+    SystemErrorCode m_error = 0;
 };
 
 // Where the temporary file for `finalPath` is made: in the folder of the final name, so that the

@@ -5,6 +5,7 @@
 
 #include <FileSystem.h>
 #include <Paths.h>
+#include <SystemError.h>
 #include <TextConversion.h>
 #include <WholeFile.h>
 
@@ -24,11 +25,22 @@ std::u16string ReportPathFor(const std::u16string& sourcePath)
 
 std::optional<std::u16string> WriteReportFile(const FinishedRun& run)
 {
+    std::u16string systemReason;
+    return WriteReportFile(run, systemReason);
+}
+
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, std::u16string& systemReason)
+{
     const std::u16string path = ReportPathFor(run.path);
     const std::string page = platform::ToUtf8(HtmlReportPage(run));
     platform::CWholeFile file;
-    if (path.empty() || !file.Create(path, run.results.sourcePermissions) || !file.Write(page.data(), static_cast<std::uint32_t>(page.size())) ||
-        !file.Commit())
+    if (path.empty())
         return std::nullopt;
+    if (!file.Create(path, run.results.sourcePermissions) ||
+        !file.Write(page.data(), static_cast<std::uint32_t>(page.size())) || !file.Commit())
+    {
+        systemReason = platform::SystemReason(file.Error());
+        return std::nullopt;
+    }
     return file.FinalPath();
 }

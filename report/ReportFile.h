@@ -22,3 +22,6 @@ std::u16string ReportPathFor(const std::u16string& sourcePath);
 // Writes the page of the run whole or not at all, over any report of the same name. The full
 // path of the page written, or none.
 std::optional<std::u16string> WriteReportFile(const FinishedRun& run);
+// The same; when no page was written, `systemReason` holds the system's words for why (empty when
+// it gave none).
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, std::u16string& systemReason);

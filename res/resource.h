@@ -23,6 +23,7 @@
 // The command links of the question after a run that left intact programs behind.
 #define IDC_TAKE_BEHIND_DAMAGE 1201
 #define IDC_TAKE_ALL 1202
+#define IDC_SHOW_REPORT 1203
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

@@ -9,6 +9,7 @@
 #include <LocalTime.h>
 #include <ProgramImage.h>
 #include <ReportFile.h>
+#include <SourceFingerprint.h>
 #include <StoredProgram.h>
 
 #include <gtest/gtest.h>
@@ -71,13 +72,42 @@ TEST_F(ReportFacts, FingerprintTheWholeSourceHoweverLong)
     {
         Bytes image = FileImage().Add(kBoxA).EndMark().bytes();
         image.resize(size, 0x3C);
-        ASSERT_EQ(run.Run(run.Source(image), false, {.writeCleaned = false, .describeSource = true}),
-                  RunOutcome::Completed);
-        EXPECT_EQ(run.job.results.sourceSize, size);
-        EXPECT_EQ(run.job.results.sourceCrc, CCrc32().Compute(image.data(), static_cast<std::uint32_t>(size)));
+        const fs::path source = run.Source(image);
+        ASSERT_EQ(run.Run(source, false, {.writeCleaned = false, .describeSource = true}), RunOutcome::Completed);
+        const CheckResults& results = run.job.results;
+        EXPECT_EQ(results.sourceSize, size);
+        EXPECT_EQ(results.sourceCrc, CCrc32().Compute(image.data(), static_cast<std::uint32_t>(size)));
+        // Read again from its start, as a later run on the path does, the file is the one checked.
+        const std::optional<SourceFingerprint> now = FingerprintOfFile(U16(source));
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(SourceFingerprint({size, results.sourceModified, results.sourceCrc}).IsSameFileAs(*now));
     }
     ASSERT_EQ(run.Run(run.Source(FileImage().Add(kBoxA).EndMark().bytes())), RunOutcome::Completed);
     EXPECT_FALSE(run.job.results.sourceCrc);
+}
+
+// Only a file whose size, time and CRC-32 are all known and equal is the same: one that could not
+// be read whole is no known file.
+TEST(SourceFingerprint, IsTheSameFileOnlyWhereAllIsKnownAndEqual)
+{
+    const SourceFingerprint checked{1000, 7, 0xABCD};
+    struct Case
+    {
+        const char* what;
+        SourceFingerprint checkedAs;
+        SourceFingerprint now;
+        bool same;
+    };
+    const Case cases[] = {
+        {"all equal", checked, checked, true},
+        {"another size", checked, {1001, 7, 0xABCD}, false},
+        {"another time", checked, {1000, 8, 0xABCD}, false},
+        {"another CRC-32", checked, {1000, 7, 0xABCE}, false},
+        {"no CRC-32 either time", {1000, 7, std::nullopt}, {1000, 7, std::nullopt}, false},
+        {"no time either time", {1000, std::nullopt, 0xABCD}, {1000, std::nullopt, 0xABCD}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.checkedAs.IsSameFileAs(c.now), c.same) << c.what;
 }
 
 TEST_F(ReportFacts, TellWhereTheEndMarkWasMetAndWhatWasKept)
@@ -126,5 +156,9 @@ TEST_F(ReportFacts, ReportThatCannotBeWrittenLeavesNothing)
     fs::create_directory(run.dir() / "line3__.html");
     EXPECT_EQ(WriteReportFile(FinishedRunOf(run.job)), std::nullopt);
     EXPECT_TRUE(run.Temporaries().empty());
+    // The system says why: the page's name is a folder.
+    std::u16string reason;
+    EXPECT_EQ(WriteReportFile(FinishedRunOf(run.job), reason), std::nullopt);
+    EXPECT_FALSE(reason.empty());
 }
 }

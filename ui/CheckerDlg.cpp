@@ -8,6 +8,7 @@
 #include <Paths.h>
 #include <ReportFile.h>
 #include <ShellOpen.h>
+#include <SourceFingerprint.h>
 #include <SourcePath.h>
 #include <Win32FileDialog.h>
 #include <Win32PaintDC.h>
@@ -112,23 +113,31 @@ void CCheckerDlg::OfferReport(bool offered)
 }
 
 // The page is written afresh each time, so it is the last run's even after an earlier one was
-// opened. Where no program opens it, the page is still there beside the cleaned file: only a
-// failed write is an error.
+// opened. Where no program opens it, the page is still there beside the cleaned file: the box
+// says where.
 void CCheckerDlg::ShowReport(HWND owner)
 {
     if (!m_reportOffered)
         return;
-    const std::optional<std::u16string> written = WriteReportFile(m_dialogJob.LastRun());
+    std::u16string reason;
+    const std::optional<std::u16string> written = WriteReportFile(m_dialogJob.LastRun(), reason);
     if (!written)
     {
-        toolkit::MessageBoxOk(owner, OutcomeText(RunOutcome::WriteFailed), words::kErrorCaption);
+        toolkit::MessageBoxOk(owner, words::WithSystemReason(OutcomeText(RunOutcome::WriteFailed), reason),
+                              words::kErrorCaption);
         return;
     }
-    toolkit::OpenWithDefaultProgram(owner, *written);
+    if (!toolkit::OpenWithDefaultProgram(owner, *written))
+        toolkit::MessageBoxOk(owner, words::ReportNotOpened(*written));
 }
 
 bool CCheckerDlg::OnCommand(WORD id, WORD notification)
 {
+    // Enter, with no default button, comes as IDOK. During a run, a take-back included, it does
+    // nothing: a second Enter after the question's answer must not end the run the answer
+    // started. Esc and the close button still close the dialog and stop the run.
+    if (id == IDOK && m_running)
+        return true;
     if (notification == BN_CLICKED && id == IDC_SELECT_FILE)
         OnSelectFile();
     else if (notification == BN_CLICKED && id == IDC_RUN_CHECKER)
@@ -280,9 +289,7 @@ void CCheckerDlg::OnRunEnded()
     else if (!error.empty())
     {
         ShowLists();
-        // Where the system said why, its words follow on a line of their own.
-        const std::u16string& reason = m_job.results.systemReason;
-        MessageBoxOk(reason.empty() ? error : error + u"\n" + reason, words::kErrorCaption);
+        MessageBoxOk(words::WithSystemReason(error, m_job.results.systemReason), words::kErrorCaption);
         if (!m_job.results.cleanedPath.empty())
             ShowResult(false);
     }
@@ -291,19 +298,35 @@ void CCheckerDlg::OnRunEnded()
 }
 
 // Asked once, after a run that is not itself a salvage run; an answer that takes the programs
-// back starts that run on the same file with the same setting.
+// back starts that run on the same file with the same setting, as long as the file on the path is
+// still the one checked.
 void CCheckerDlg::AskAboutLeftBehind()
 {
-    CLeftBehindQuestion question(
-        MakeLeftBehindTexts(platform::LastComponent(m_run.path), m_job.storedAs.Get(), m_job.results.leftBehind),
-        [this](HWND window) { ShowReport(window); });
+    const std::u16string fileName = platform::LastComponent(m_run.path);
+    CLeftBehindQuestion question(MakeLeftBehindTexts(fileName, m_job.storedAs.Get(), m_job.results.leftBehind),
+                                 [this](HWND window) { ShowReport(window); });
     const LeftBehindAnswer answer = AskOpen(question);
     if (m_closing || answer == LeftBehindAnswer::Keep)
         return;
+    if (!IsSourceAsChecked())
+    {
+        MessageBoxOk(words::SourceChanged(fileName));
+        return;
+    }
     RunRequest salvage = m_run;
     salvage.options.salvage = true;
     salvage.options.pastEnd = answer == LeftBehindAnswer::TakeAll;
     StartRun(std::move(salvage));
+}
+
+// The take-back reads the file on the path again and adds what it finds to the cleaned file of
+// this run: another file there (one copied over it meanwhile, say) would mix two files in it.
+bool CCheckerDlg::IsSourceAsChecked() const
+{
+    const CheckResults& checked = m_job.results;
+    const SourceFingerprint asChecked{checked.sourceSize, checked.sourceModified, checked.sourceCrc};
+    const std::optional<SourceFingerprint> now = FingerprintOfFile(m_run.path);
+    return now.has_value() && asChecked.IsSameFileAs(*now);
 }
 
 // While the question is open, closing the dialog can reach it; however Ask returns, it cannot.

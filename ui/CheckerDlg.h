@@ -52,6 +52,7 @@ private:
     void StartRun(RunRequest request);
     void OnRunEnded();
     void AskAboutLeftBehind();
+    bool IsSourceAsChecked() const;
     LeftBehindAnswer AskOpen(CLeftBehindQuestion& question);
     void AddSystemMenuEntries();
     void OfferReport(bool offered);

@@ -21,6 +21,16 @@ std::u16string ActiveProgramNotSaved(const std::u16string& name)
     return u"Failed to save active program " + name;
 }
 
+std::u16string WithSystemReason(const std::u16string& message, const std::u16string& reason)
+{
+    return reason.empty() ? message : message + u"\n" + reason;
+}
+
+std::u16string ReportNotOpened(const std::u16string& reportPath)
+{
+    return u"No program here opens the report. It is written to\n" + reportPath;
+}
+
 std::u16string HeldBehindDamage(const std::u16string& fileName, std::uint32_t count)
 {
     if (count == 1)
@@ -62,5 +72,15 @@ std::u16string TakeAll(std::uint32_t total)
 std::u16string LeftBehindLine(std::uint64_t offset, const std::u16string& printableName, bool pastEnd)
 {
     return Decimal(offset) + u": " + printableName + (pastEnd ? u" (behind the end mark)" : u"");
+}
+
+std::u16string MorePrograms(std::size_t count)
+{
+    return u"and " + Decimal(count) + u" more; Show the report lists them all";
+}
+
+std::u16string SourceChanged(const std::u16string& fileName)
+{
+    return fileName + u" has changed since it was checked; run the check again.";
 }
 }

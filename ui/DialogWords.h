@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,10 @@ inline constexpr char16_t kReportEntry[] = u"&Report of the Last Check...";
 std::u16string CountLine(std::uint16_t count, bool done);
 std::u16string StoredAs(const std::u16string& cleanedName);
 std::u16string ActiveProgramNotSaved(const std::u16string& name);
+// A message of an "Error" box with the system's words for why, where it gave any, on a line of
+// their own.
+std::u16string WithSystemReason(const std::u16string& message, const std::u16string& reason);
+std::u16string ReportNotOpened(const std::u16string& reportPath);
 
 // What the result lists add after a name
 inline constexpr char16_t kRecoveredTag[] = u" (recovered)";
@@ -28,7 +33,9 @@ inline constexpr char16_t kDuplicateTag[] = u" (duplicate, left out)";
 // The question after a run that left intact programs behind
 inline constexpr char16_t kLeftBehindInstruction[] = u"Intact programs were left behind";
 inline constexpr char16_t kShowPrograms[] = u"Show the programs";
-inline constexpr char16_t kShowReportLink[] = u"<A>Show the report</A>";
+inline constexpr char16_t kShowReport[] = u"Show the report";
+inline constexpr char16_t kShowReportNote[] =
+    u"Writes the page of this check beside the cleaned file and opens it; this question stays open.";
 std::u16string HeldBehindDamage(const std::u16string& fileName, std::uint32_t count);
 std::u16string HeldBehindEndMark(const std::u16string& fileName, std::uint32_t count);
 std::u16string TakeBehindDamage(std::uint32_t count);
@@ -38,4 +45,8 @@ std::u16string TakeAll(std::uint32_t total);
 inline constexpr char16_t kTakeBehindEndMarkNote[] =
     u"Programs behind the end mark may be older copies or programs deleted on the controller.";
 std::u16string LeftBehindLine(std::uint64_t offset, const std::u16string& printableName, bool pastEnd);
+// After the programs listed, for those that are not.
+std::u16string MorePrograms(std::size_t count);
+// The answer that takes programs back finds another file on the path than the one checked.
+std::u16string SourceChanged(const std::u16string& fileName);
 }

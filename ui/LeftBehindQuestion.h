@@ -15,12 +15,12 @@ enum class LeftBehindAnswer
 };
 
 // The question after a run that left intact programs behind, in a task dialog (common controls
-// 6) with a command link for each kind of program left behind, the list of them folded away and
-// a link in the footer to the run's report.
+// 6) with a command link for each kind of program left behind, one to the run's report, and the
+// list of them folded away.
 class CLeftBehindQuestion
 {
 public:
-    // `showReport` is called with the question's window, which stays open, when the footer's
+    // `showReport` is called with the question's window, which stays open, when the report's
     // link is clicked; a box it shows belongs to that window.
     using ReportAction = std::function<void(HWND question)>;
 

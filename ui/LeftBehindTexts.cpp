@@ -1,25 +1,12 @@
 #include "LeftBehindTexts.h"
 
 #include "DialogWords.h"
+#include "ResultLists.h"
 
-#include <PrintableName.h>
+#include <algorithm>
 
 namespace
 {
-// The question shows its texts where a link can be written as markup; a word joiner after every
-// "<" keeps a program's name from reading as one, and shows nothing.
-std::u16string WithoutLinkMarkup(const std::u16string& text)
-{
-    std::u16string plain;
-    for (const char16_t unit : text)
-    {
-        plain += unit;
-        if (unit == u'<')
-            plain += u'\u2060';
-    }
-    return plain;
-}
-
 std::u16string Content(const std::u16string& fileName, const LeftBehindCounts& counts)
 {
     std::u16string content;
@@ -51,14 +38,19 @@ std::u16string AllLink(const LeftBehindCounts& counts)
 
 std::u16string ProgramLines(const std::vector<LeftBehindProgram>& programs)
 {
-    std::u16string lines;
-    for (const LeftBehindProgram& program : programs)
+    std::vector<std::u16string> lines;
+    const std::size_t listed = std::min(programs.size(), kListedPrograms);
+    for (std::size_t index = 0; index < listed; ++index)
     {
-        if (!lines.empty())
-            lines += u"\n";
-        lines += words::LeftBehindLine(program.offset, PrintableName(program.name), program.pastEnd);
+        const LeftBehindProgram& program = programs[index];
+        lines.push_back(words::LeftBehindLine(program.offset, ListedName(program.name), program.pastEnd));
     }
-    return lines;
+    if (programs.size() > listed)
+        lines.push_back(words::MorePrograms(programs.size() - listed));
+    std::u16string text;
+    for (const std::u16string& line : lines)
+        text += (text.empty() ? u"" : u"\n") + line;
+    return text;
 }
 }
 
@@ -66,6 +58,5 @@ LeftBehindTexts MakeLeftBehindTexts(const std::u16string& fileName, const std::u
                                     const std::vector<LeftBehindProgram>& programs)
 {
     const LeftBehindCounts counts = CountLeftBehind(programs);
-    return {WithoutLinkMarkup(Content(fileName, counts)), BehindDamageLink(cleanedName, counts), AllLink(counts),
-            WithoutLinkMarkup(ProgramLines(programs))};
+    return {Content(fileName, counts), BehindDamageLink(cleanedName, counts), AllLink(counts), ProgramLines(programs)};
 }

@@ -36,10 +36,15 @@ std::u16string List(const std::vector<ExaminedRecord>& records, Tagging tag)
     for (const ExaminedRecord& record : records)
     {
         if (const std::optional<std::u16string_view> added = tag(record.verdict))
-            list += PrintableName(record.name) + std::u16string(*added) + u"\r\n";
+            list += ListedName(record.name) + std::u16string(*added) + u"\r\n";
     }
     return list;
 }
+}
+
+std::u16string ListedName(const std::u16string& name)
+{
+    return name.empty() ? QuotedName(name) : PrintableName(name);
 }
 
 std::u16string GoodList(const std::vector<ExaminedRecord>& records)

@@ -234,6 +234,7 @@ RunOutcome Check(const CheckRequest& request, ICheckListener& listener, Finished
         const SourceFingerprint fingerprint = FingerprintOf(image, source, crc);
         results.sourceSize = fingerprint.size;
         results.sourceCrc = fingerprint.crc;
+        results.sourceModified = fingerprint.modified;
     }
     if (!source.Close() || !loaded)
         return RunOutcome::ReadFailed;

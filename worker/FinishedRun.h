@@ -35,6 +35,7 @@ struct CheckResults
     std::u16string sourcePath; // the source's full path; empty when it could not be resolved
     std::uint64_t sourceSize = 0;           // the bytes the source held when it was read
     std::optional<std::uint32_t> sourceCrc; // CRC-32 of them all; none when the source was not read whole
+    std::optional<std::int64_t> sourceModified; // when the source was last written, as the system said
     std::uint64_t cleanedSize = 0;
     // Every file made from the source takes its permissions; private while they are not known.
     platform::FilePermissions sourcePermissions;

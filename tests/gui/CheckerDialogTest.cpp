@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -62,6 +64,29 @@ protected:
         return gui::TopWindows(m_process->Id(), caption).size();
     }
 
+    // A box over `owner` (the question, say), whose caption it may share.
+    HWND WaitForBoxOwnedBy(HWND owner)
+    {
+        HWND found = nullptr;
+        gui::WaitUntil([&] {
+            for (const HWND window : gui::TopWindows(m_process->Id(), kProgramName))
+            {
+                if (GetWindow(window, GW_OWNER) == owner)
+                    found = window;
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    // The page of line3.pgs as the program names it: the full path, in the system's own form.
+    std::wstring PagePath() const
+    {
+        wchar_t full[MAX_PATH] = {};
+        GetFullPathNameW((m_dir / "line3__.html").wstring().c_str(), MAX_PATH, full, nullptr);
+        return full;
+    }
+
     void Dismiss(HWND box)
     {
         gui::PostClick(box, IDOK);
@@ -92,6 +117,61 @@ struct RunFixture
     Bytes Image() const { return FileImage().Add(boxA).Add(boxB).Add(lid).Add(tray).EndMark().bytes(); }
     Bytes GoodRecords() const { return FileImage().Add(boxA).Add(boxB).Add(tray).bytes(); }
 };
+
+// The first window inside `window` for which `matches` holds, or null.
+HWND FindChild(HWND window, const std::function<bool(HWND)>& matches)
+{
+    struct Search
+    {
+        const std::function<bool(HWND)>& matches;
+        HWND found = nullptr;
+    } search{matches};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM state) -> BOOL {
+            auto* searching = reinterpret_cast<Search*>(state);
+            if (searching->matches(child))
+                searching->found = child;
+            return searching->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND ChildWithText(HWND window, const std::wstring& text)
+{
+    return FindChild(window, [&text](HWND child) { return gui::Text(child) == text; });
+}
+
+HWND ChildWithTextEnding(HWND window, const std::wstring& end)
+{
+    return FindChild(window, [&end](HWND child) { return gui::Text(child).ends_with(end); });
+}
+
+HWND ChildOfClass(HWND window, const std::wstring& className)
+{
+    return FindChild(window, [&className](HWND child) {
+        wchar_t name[64] = {};
+        GetClassNameW(child, name, static_cast<int>(std::size(name)));
+        return _wcsicmp(name, className.c_str()) == 0;
+    });
+}
+
+// The window that has the keyboard focus in the thread of `window`.
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Enter, pressed and let go, as the keyboard gives it to the window with the focus.
+void PressEnter(HWND focus)
+{
+    PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(focus, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+}
 
 // A folder in which every file's full path is longer than MAX_PATH (260 units).
 fs::path LongFolder(const fs::path& base)
@@ -237,16 +317,36 @@ TEST_F(CheckerDialogTest, AFailedRunShowsNothingOfTheRunBefore)
         EXPECT_EQ(gui::ItemText(m_dialog, id), L"") << id;
 }
 
-// A name is data: one that holds a line break is one entry, escaped as the command line prints it.
-TEST_F(CheckerDialogTest, ANameWithALineBreakIsOneEntry)
+// A name is data: one that holds a line break is one entry, escaped as the command line prints
+// it; an empty one shows as "", as the command line shows it, never as a blank line.
+struct NameEntryCase
 {
-    WriteFile(m_dir / "line3.pgs", FileImage().Add(RecordBuilder(u"BOX A\r\nLID").BodyOfSize(40))
-                                       .Add(RecordBuilder(u"LID").BodyOfSize(30).WrongCrc()).EndMark().bytes());
+    const char* name;
+    std::u16string goodName;
+    std::u16string badName;
+    std::wstring good;
+    std::wstring bad;
+};
+
+class NameEntryTest : public CheckerDialogTest, public ::testing::WithParamInterface<NameEntryCase>
+{
+};
+
+TEST_P(NameEntryTest, ANameIsOneVisibleEntry)
+{
+    WriteFile(m_dir / "line3.pgs", FileImage().Add(RecordBuilder(GetParam().goodName).BodyOfSize(40))
+                                       .Add(RecordBuilder(GetParam().badName).BodyOfSize(30).WrongCrc()).EndMark().bytes());
     Run((m_dir / "line3.pgs").wstring());
     ASSERT_TRUE(WaitForCountLine(L"2 Files Checked...Done!"));
-    EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), L"\"BOX A\\r\\nLID\"\r\n");
-    EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), L"LID\r\n");
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), GetParam().good);
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), GetParam().bad);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Name, NameEntryTest,
+    ::testing::Values(NameEntryCase{"WithALineBreak", u"BOX A\r\nLID", u"LID", L"\"BOX A\\r\\nLID\"\r\n", L"LID\r\n"},
+                      NameEntryCase{"Empty", u"", u"", L"\"\"\r\n", L"\"\"\r\n"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Explorer's "Open with", a file dropped on the program and a shortcut all start it with the
 // file as its first argument.
@@ -387,8 +487,13 @@ TEST_F(ReportEntryTest, WritesTheLastRunsPageBesideTheCleanedFileOnlyOnceARunHas
     const std::string page(bytes.begin(), bytes.end());
     EXPECT_NE(page.find("id=\"map\""), std::string::npos);
     EXPECT_NE(page.find("LID"), std::string::npos);
-    std::this_thread::sleep_for(700ms);
-    EXPECT_EQ(CountBoxes(kProgramName) + CountBoxes(L"Error"), 0u) << "a browser that did not start raised a box";
+    // No program here opens the page: a box says where it is.
+    const HWND box = WaitForBox(kProgramName);
+    ASSERT_NE(box, nullptr) << "no box said where the page is";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), m_dialog);
+    EXPECT_EQ(gui::MessageBoxText(box), L"No program here opens the report. It is written to\n" + PagePath());
+    Dismiss(box);
+    EXPECT_EQ(CountBoxes(L"Error"), 0u);
     EXPECT_EQ(CountPages(), 1u);
 }
 
@@ -401,6 +506,9 @@ TEST_F(ReportEntryTest, AFailedRunHasAPageAndAFailedWriteSaysSo)
     Dismiss(error);
     ChooseReport();
     EXPECT_TRUE(gui::WaitUntil([&] { return fs::exists(m_dir / "gone__.html"); })) << "no page written";
+    const HWND unopened = WaitForBox(kProgramName);
+    ASSERT_NE(unopened, nullptr) << "no box said where the page is";
+    Dismiss(unopened);
 
     fs::create_directory(m_dir / "line3__.html");
     WriteFile(m_dir / "line3.pgs", RunFixture().Image());
@@ -409,7 +517,10 @@ TEST_F(ReportEntryTest, AFailedRunHasAPageAndAFailedWriteSaysSo)
     ChooseReport();
     const HWND box = WaitForBox(L"Error");
     ASSERT_NE(box, nullptr) << "a failed write raised no box";
-    EXPECT_EQ(gui::MessageBoxText(box), L"File write error.");
+    // The system's words for why follow on a line of their own.
+    const std::wstring text = gui::MessageBoxText(box);
+    EXPECT_TRUE(text.starts_with(L"File write error.\n")) << text;
+    EXPECT_GT(text.size(), std::wstring(L"File write error.\n").size()) << "no reason given";
     Dismiss(box);
 }
 
@@ -552,14 +663,15 @@ struct AnswerCase
     bool takesBehindEndMark;
 };
 
-class LeftBehindQuestionTest : public CheckerDialogTest, public ::testing::WithParamInterface<AnswerCase>
+// The zeroed-sector file (ZeroedSector.h), checked up to the question that follows its error box.
+class ZeroedSectorQuestionTest : public CheckerDialogTest
 {
 protected:
-    // Runs the zeroed-sector file, closes its error box and gives the question that follows.
-    HWND RunUntilAsked(const ZeroedSector& fixture)
+    // Runs the file, closes its error box and gives the question that follows.
+    HWND RunUntilAsked(const ZeroedSector& fixture, bool saveActive = false)
     {
         WriteFile(m_dir / "line3.pgs", fixture.Image());
-        Run((m_dir / "line3.pgs").wstring());
+        Run((m_dir / "line3.pgs").wstring(), saveActive);
         const HWND error = WaitForBox(L"Error");
         if (error == nullptr)
             return nullptr;
@@ -568,6 +680,10 @@ protected:
         Dismiss(error);
         return WaitForBox(kProgramName);
     }
+};
+
+class LeftBehindQuestionTest : public ZeroedSectorQuestionTest, public ::testing::WithParamInterface<AnswerCase>
+{
 };
 
 TEST_P(LeftBehindQuestionTest, AsksOnceAndTakesBackWhatTheAnswerSays)
@@ -684,39 +800,183 @@ protected:
     }
 };
 
-HWND ChildWithText(HWND window, const std::wstring& text)
-{
-    struct Search
-    {
-        const std::wstring& text;
-        HWND found = nullptr;
-    } search{text};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM state) -> BOOL {
-            auto* searching = reinterpret_cast<Search*>(state);
-            if (gui::Text(child) == searching->text)
-                searching->found = child;
-            return searching->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-TEST_F(ReportLinkTest, TheFootersLinkWritesThePageAndTheQuestionStays)
+TEST_F(ReportLinkTest, TheReportLinkWritesThePageAndTheQuestionStays)
 {
     const HWND question = RunUntilAsked();
     ASSERT_NE(question, nullptr) << "no question";
-    const HWND footer = ChildWithText(question, L"<A>Show the report</A>");
-    ASSERT_NE(footer, nullptr) << "no footer link";
-    const LPARAM onTheLink = MAKELPARAM(4, 4);
-    PostMessageW(footer, WM_LBUTTONDOWN, MK_LBUTTON, onTheLink);
-    PostMessageW(footer, WM_LBUTTONUP, 0, onTheLink);
+    EXPECT_TRUE(gui::ItemText(question, IDC_SHOW_REPORT).starts_with(L"Show the report\n"))
+        << gui::ItemText(question, IDC_SHOW_REPORT);
+    gui::PostClick(question, IDC_SHOW_REPORT);
     EXPECT_TRUE(gui::WaitUntil([&] { return fs::exists(m_dir / "line3__.html"); })) << "no page written";
-    std::this_thread::sleep_for(500ms);
+    // No program here opens it: the box that says where belongs to the question.
+    const HWND box = WaitForBoxOwnedBy(question);
+    ASSERT_NE(box, nullptr) << "no box said where the page is";
+    EXPECT_EQ(gui::MessageBoxText(box), L"No program here opens the report. It is written to\n" + PagePath());
+    Dismiss(box);
     EXPECT_TRUE(IsWindow(question)) << "the question closed";
     EXPECT_EQ(CountBoxes(L"Error"), 0u);
     gui::PostClick(question, IDCANCEL);
     EXPECT_TRUE(gui::WaitUntilGone(question));
 }
+
+// The question reads no markup: a name that would be a link elsewhere shows as typed, and the
+// question holds no link control at all; nor is "&" in a name taken for an access key.
+TEST_F(CheckerDialogTest, ANameLikeALinkShowsAsTypedInTheQuestion)
+{
+    const RecordBuilder boxA = RecordBuilder(u"BOX A").BodyOfSize(40);
+    const RecordBuilder link = RecordBuilder(u"<A>x</A>").BodyOfSize(40);
+    WriteFile(m_dir / "line3.pgs",
+              FileImage().Add(boxA).EndMark().Add(link).Add(RecordBuilder(u"R&D").BodyOfSize(40)).bytes());
+    Run((m_dir / "line3.pgs").wstring());
+    const HWND question = WaitForBox(kProgramName);
+    ASSERT_NE(question, nullptr) << "no question";
+    const std::size_t linkAt = boxA.Build().size() + 158;
+    const std::wstring lines = std::to_wstring(linkAt) + L": <A>x</A> (behind the end mark)\n" +
+                               std::to_wstring(linkAt + link.Build().size()) + L": R&D (behind the end mark)";
+    const HWND list = ChildWithText(question, lines);
+    ASSERT_NE(list, nullptr) << "the names do not show as typed";
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & SS_NOPREFIX) << "\"&\" shows as the mark of an access key";
+    EXPECT_EQ(ChildOfClass(question, L"SysLink"), nullptr) << "the question can read a name as a link";
+    gui::PostClick(question, IDCANCEL);
+    EXPECT_TRUE(gui::WaitUntilGone(question));
+}
+
+// Ninety programs behind the end mark: with the list unfolded, the whole question, its links and
+// Cancel stay on a 768 px screen, even with the dialog at the foot of the screen, where the list
+// unfolds past it.
+TEST_F(CheckerDialogTest, NinetyProgramsLeftBehindTheUnfoldedQuestionStaysOnTheScreen)
+{
+    RECT screen{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    RECT dialog{};
+    GetWindowRect(m_dialog, &dialog);
+    SetWindowPos(m_dialog, nullptr, dialog.left, screen.bottom - (dialog.bottom - dialog.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    FileImage image;
+    image.Add(RecordBuilder(u"BOX A").BodyOfSize(40)).EndMark();
+    for (int program = 1; program <= 90; ++program)
+        image.Add(RecordBuilder(u"OLD " + U16(fs::path(std::to_string(program)))).BodyOfSize(40));
+    WriteFile(m_dir / "line3.pgs", image.bytes());
+    Run((m_dir / "line3.pgs").wstring());
+    const HWND question = WaitForBox(kProgramName);
+    ASSERT_NE(question, nullptr) << "no question";
+    const HWND unfold = ChildWithText(question, L"Show the programs");
+    ASSERT_NE(unfold, nullptr) << "nothing unfolds the list";
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(unfold), BN_CLICKED), reinterpret_cast<LPARAM>(unfold));
+    const auto shown = [question] {
+        const HWND last = ChildWithTextEnding(question, L"\nand 70 more; Show the report lists them all");
+        return last != nullptr && IsWindowVisible(last);
+    };
+    ASSERT_TRUE(gui::WaitUntil(shown)) << "the list did not unfold to 20 programs and a line for the rest";
+
+    std::cout << "screen " << screen.bottom - screen.top << " px high\n";
+    const auto onScreen = [&screen](HWND window) {
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        return frame.top >= screen.top && frame.bottom <= screen.bottom;
+    };
+    EXPECT_TRUE(gui::WaitUntil([&] { return onScreen(question); })) << "the question reaches past the screen";
+    RECT frame{};
+    GetWindowRect(question, &frame);
+    std::cout << "question from " << frame.top << " to " << frame.bottom << " px\n";
+    for (const int id : {IDC_TAKE_ALL, IDC_SHOW_REPORT, IDCANCEL})
+        EXPECT_TRUE(onScreen(GetDlgItem(question, id))) << id << " is off the screen";
+    gui::PostClick(question, IDCANCEL);
+    EXPECT_TRUE(gui::WaitUntilGone(question));
+}
+
+// A technician presses Enter twice: the first takes the programs back, the second reaches the
+// dialog while the take-back runs. The take-back is held in a box of its worker (a folder named
+// LID.pga keeps LID's file from being written) until the test has seen the second Enter handled.
+TEST_F(ZeroedSectorQuestionTest, EnterTwiceAfterTakeBackLetsTheTakeBackFinish)
+{
+    const ZeroedSector fixture;
+    fs::create_directory(m_dir / "LID.pga");
+    const HWND question = RunUntilAsked(fixture, true);
+    ASSERT_NE(question, nullptr) << "no question";
+    PressEnter(FocusOf(question));
+    ASSERT_TRUE(gui::WaitUntilGone(question)) << "Enter did not answer the question";
+    const HWND held = WaitForBox(kProgramName);
+    ASSERT_NE(held, nullptr) << "the take-back raised no box for LID";
+    EXPECT_EQ(gui::MessageBoxText(held), L"Failed to save active program LID");
+
+    // Where the focus is once the question has gone: never on Run Checker.
+    const HWND checkBox = GetDlgItem(m_dialog, IDC_SAVE_ACTIVE);
+    EXPECT_NE(FocusOf(m_dialog), GetDlgItem(m_dialog, IDC_RUN_CHECKER));
+    PressEnter(checkBox);
+    // Posted after Enter, so handled after it: once the box is unticked, Enter has been handled.
+    PostMessageW(checkBox, BM_SETCHECK, BST_UNCHECKED, 0);
+    EXPECT_TRUE(gui::WaitUntil([&] { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }))
+        << "the dialog did not go on after Enter";
+    ASSERT_TRUE(IsWindow(m_dialog)) << "Enter closed the dialog during the take-back";
+
+    Dismiss(held);
+    EXPECT_TRUE(WaitForCountLine(L"7 Files Checked...Done!")) << "count line: "
+                                                                << gui::ItemText(m_dialog, IDC_CHECK_COUNT);
+    EXPECT_EQ(ReadFile(m_dir / "line3__.pgs"), FileImage().Add(fixture.boxA).Add(fixture.lid).Add(fixture.tray).bytes());
+    EXPECT_NE(FocusOf(m_dialog), GetDlgItem(m_dialog, IDC_RUN_CHECKER));
+}
+
+// When a file was last written, in the system's units of 100 ns, read and set whole.
+std::uint64_t LastWritten(const fs::path& file)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+void SetLastWritten(const fs::path& file, std::uint64_t time)
+{
+    const FILETIME written{static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+    const HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    SetFileTime(handle, nullptr, nullptr, &written);
+    CloseHandle(handle);
+}
+
+// The file is replaced while the question is open: the take-back would check another file and
+// replace the cleaned file of this one. A box says so, and nothing starts.
+struct ReplacedCase
+{
+    const char* name;
+    bool sameBytes; // the same bytes, written again later; otherwise other bytes of the same size and time
+};
+
+class ReplacedSourceTest : public ZeroedSectorQuestionTest, public ::testing::WithParamInterface<ReplacedCase>
+{
+};
+
+TEST_P(ReplacedSourceTest, TakeBackRefusesAnotherFileAndStartsNothing)
+{
+    const ZeroedSector fixture;
+    const HWND question = RunUntilAsked(fixture);
+    ASSERT_NE(question, nullptr) << "no question";
+    const fs::path source = m_dir / "line3.pgs";
+    const Bytes plain = ReadFile(m_dir / "line3__.pgs");
+    const std::uint64_t checkedAt = LastWritten(source);
+    Bytes replaced = fixture.Image();
+    if (!GetParam().sameBytes)
+        replaced.back() ^= 0xFF;
+    WriteFile(source, replaced);
+    const std::uint64_t anHourLater = checkedAt + 36'000'000'000;
+    SetLastWritten(source, GetParam().sameBytes ? anHourLater : checkedAt);
+    ASSERT_EQ(LastWritten(source), GetParam().sameBytes ? anHourLater : checkedAt);
+
+    PostMessageW(question, WM_COMMAND, IDC_TAKE_ALL, 0);
+    ASSERT_TRUE(gui::WaitUntilGone(question)) << "the question stayed";
+    const HWND box = WaitForBox(kProgramName);
+    ASSERT_NE(box, nullptr) << "no box said the file has changed";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), m_dialog);
+    EXPECT_EQ(gui::MessageBoxText(box), L"line3.pgs has changed since it was checked; run the check again.");
+    Dismiss(box);
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_CHECK_COUNT), L"5 Files Checked...") << "a take-back started";
+    EXPECT_TRUE(gui::IsItemEnabled(m_dialog, IDC_RUN_CHECKER));
+    EXPECT_EQ(ReadFile(m_dir / "line3__.pgs"), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Source, ReplacedSourceTest,
+                         ::testing::Values(ReplacedCase{"OtherBytesOfTheSameSizeAndTime", false},
+                                           ReplacedCase{"TheSameBytesWrittenLater", true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 }

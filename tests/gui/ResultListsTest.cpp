@@ -39,6 +39,8 @@ TEST(ResultLists, EachRecordIsOneEntryInItsList)
         {"control characters escaped as the command line prints them",
          {Record(u"TAB\tBELL\a", Verdict::Recovered), Record(u"\"QUOTED\"", Verdict::Duplicate)},
          u"\"TAB\\tBELL\\x07\" (recovered)\r\n", u"\"\\\"QUOTED\\\"\" (duplicate, left out)\r\n"},
+        {"an empty name is \"\", as the command line shows it, never a blank entry",
+         {Record(u"", Verdict::Bad), Record(u"", Verdict::Good)}, u"\"\"\r\n", u"\"\"\r\n"},
         {"plain names exactly as they are",
          {Record(u"PART 7", Verdict::Good), Record(u"Prüfung", Verdict::Bad)}, u"PART 7\r\n", u"Prüfung\r\n"},
     };
