@@ -109,7 +109,7 @@ class MemoryMapCells : public testing::TestWithParam<MapCase>
 TEST_P(MemoryMapCells, ShowTheKindOfMostOfTheirBytes)
 {
     const MapCase& c = GetParam();
-    const CMemoryMap map(c.records, c.skipped, c.fileSize, c.endMark);
+    const CMemoryMap map(c.records, c.skipped, {}, c.fileSize, c.endMark);
     ASSERT_EQ(map.Cells().size(), CMemoryMap::kCells);
     std::uint32_t cell = 0;
     for (const Span& span : c.spans)
@@ -132,7 +132,7 @@ TEST(MemoryMap, CellsNameAFewOfTheRecordsTheyTouch)
     for (std::uint64_t i = 0; i < 5; ++i)
         records.push_back(Record(i * 200, 200, Verdict::Good));
     records.push_back(Record(1000, 2500, Verdict::Bad));
-    const CMemoryMap map(records, {}, kMemorySize, 3500);
+    const CMemoryMap map(records, {}, {}, kMemorySize, 3500);
     EXPECT_EQ(map.Cells()[0].records, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(map.Cells()[0].recordsTouched, 6u);
     EXPECT_EQ(map.Cells()[1].records, (std::vector<std::size_t>{5}));
