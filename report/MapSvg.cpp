@@ -66,7 +66,7 @@ std::u16string MapSvg(const FinishedRun& run)
 std::u16string MapLegend()
 {
     return u"<ul id=\"legend\">\n" +
-           Swatch(u"left-behind", u"left-behind: an intact program the check did not take; a salvage would") +
+           Swatch(u"left-behind", u"left-behind: an intact program this check did not take and a salvage would") +
            Swatch(u"good", u"good: a program whose checksum verifies") +
            Swatch(u"recovered", u"recovered: an intact program only a salvage takes") +
            Swatch(u"duplicate", u"duplicate: recovered, of the name of a program already kept") +
