@@ -156,7 +156,10 @@ bool IsIntactAt(const Image& image, std::uint64_t q)
 {
     if (q >= kMemory)
         return false;
-    // The searches ask at every offset: most are no stored program, which the state tells.
+    // The searches ask at every offset: most are no stored program, which the state tells, and
+    // most of those by its last byte.
+    if (image.At(q + 129) == 0 || image.At(q + 129) > 4)
+        return false;
     const std::uint32_t state = StateAt(image, q);
     if (state < 1 || state > 4)
         return false;
