@@ -1,5 +1,7 @@
 #include "RecordRows.h"
 
+#include <StoredProgram.h>
+
 #include <cstdio>
 #include <utility>
 
