@@ -24,7 +24,12 @@ LeftBehindCounts CountLeftBehind(const std::vector<LeftBehindProgram>& programs)
 {
     LeftBehindCounts counts;
     for (const LeftBehindProgram& program : programs)
-        ++(program.pastEnd ? counts.behindEndMark : counts.behindDamage);
+    {
+        if (program.pastEnd)
+            ++counts.behindEndMark;
+        else
+            ++(program.afterRecordLimit ? counts.afterRecordLimit : counts.behindDamage);
+    }
     return counts;
 }
 

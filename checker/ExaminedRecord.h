@@ -48,20 +48,25 @@ struct SkippedRange
 };
 
 // An intact program that a run did not take and a salvage walk past the end mark would: behind
-// damage (plain `--salvage` takes it) or behind the end mark (`pastEnd`).
+// damage (plain `--salvage` takes it), behind the end mark (`pastEnd`), or where the plain walk
+// stopped at its 100th record before it (`afterRecordLimit`; plain `--salvage` takes it unless it
+// lies behind the end mark too).
 struct LeftBehindProgram
 {
     std::uint64_t offset = 0;
+    std::uint64_t size = 0;
     std::u16string name;
     bool pastEnd = false;
+    bool afterRecordLimit = false;
 };
 
 struct LeftBehindCounts
 {
     std::uint32_t behindDamage = 0;
     std::uint32_t behindEndMark = 0;
+    std::uint32_t afterRecordLimit = 0;
 
-    std::uint32_t Total() const { return behindDamage + behindEndMark; }
+    std::uint32_t Total() const { return behindDamage + behindEndMark + afterRecordLimit; }
 };
 
 // Every record and skipped stretch of a run in file order, as the record tables list them: a

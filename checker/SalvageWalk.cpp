@@ -126,7 +126,7 @@ public:
     void OnRecord(const ExaminedRecord& record) override
     {
         if (IsKept(record.verdict) && !m_runKept.contains(record.offset))
-            m_programs.push_back({record.offset, record.name, record.pastEnd});
+            m_programs.push_back({record.offset, record.size, record.name, record.pastEnd});
     }
 
     std::vector<LeftBehindProgram> Programs() { return std::move(m_programs); }

@@ -3,12 +3,14 @@
 // held to the plain readings in ReferenceCheck and ReferenceSalvage, and the report pages of the
 // plain walk and the salvage past the end mark are made and hold their maps.
 #include "ReferenceCheck.h"
+#include "ReferenceMap.h"
 #include "ReferenceSalvage.h"
 
 #include <CheckJob.h>
 #include <Crc32.h>
 #include <FinishedRun.h>
 #include <HtmlReport.h>
+#include <MemoryMap.h>
 #include <TextConversion.h>
 #include <WholeFile.h>
 #include <support/CurrentDirectory.h>
@@ -146,27 +148,99 @@ void RequireActivePrograms(const Scratch& scratch, const reference::Outcome& exp
         Require(std::find(refusable.begin(), refusable.end(), box) != refusable.end(), "box for a plain name");
 }
 
-std::size_t Occurrences(const std::u16string& text, const std::u16string& what)
-{
-    std::size_t count = 0;
-    for (auto at = text.find(what); at != std::u16string::npos; at = text.find(what, at + what.size()))
-        ++count;
-    return count;
-}
-
 // Whatever the names hold, the report is made, its map has its 768 cells, and no name becomes
 // markup; it names the whole source by size and checksum.
-void RequireReportPage(const CheckJob& job, const Bytes& input)
+void RequireReportPage(const FinishedRun& run, const Bytes& input)
 {
-    const std::u16string page = HtmlReportPage(FinishedRunOf(job));
-    const auto map = page.find(u"<svg id=\"map\"");
-    Require(map != std::u16string::npos, "the page has its map");
-    const std::u16string cells = page.substr(map, page.find(u"</svg>", map) - map);
+    using reference::Occurrences;
+    const std::u16string page = HtmlReportPage(run);
+    Require(Occurrences(page, u"<svg id=\"map\"") == 1, "the page has its map");
+    const std::u16string map = page.substr(page.find(u"<svg id=\"map\""));
+    const std::u16string cells = map.substr(0, map.find(u"</svg>"));
     Require(Occurrences(cells, u"<rect ") == 768 && Occurrences(cells, u"<title>") == 768, "768 cells, each titled");
     Require(Occurrences(page, u"<script") == 0, "no name becomes markup");
-    Require(job.results.sourceSize == input.size(), "the report's source size");
-    Require(job.results.sourceCrc == CCrc32().Compute(input.data(), static_cast<std::uint32_t>(input.size())),
+    Require(run.results.sourceSize == input.size(), "the report's source size");
+    Require(run.results.sourceCrc == CCrc32().Compute(input.data(), static_cast<std::uint32_t>(input.size())),
             "the report's CRC-32 of the source");
+}
+
+constexpr std::uint64_t kCell = CMemoryMap::kCellSize;
+
+// Marks the cells that bytes [from, to) of the file lie in.
+void MarkCells(std::vector<bool>& cells, std::uint64_t from, std::uint64_t to, std::uint64_t fileSize)
+{
+    to = std::min({to, fileSize, std::uint64_t{786432}});
+    for (std::uint64_t cell = from / kCell; cell * kCell < to && from < to; ++cell)
+        cells[static_cast<std::size_t>(cell)] = true;
+}
+
+// A cell is outlined only where the walk examined damage: a bad record's bytes up to the next
+// record, the header of a record of unknown state, a stretch a search passed over.
+void RequireDamageExamined(const FinishedRun& run, const CMemoryMap& map)
+{
+    std::vector<bool> damage(CMemoryMap::kCells, false);
+    const std::uint64_t fileSize = run.results.sourceSize;
+    for (std::size_t i = 0; i < run.records.size(); ++i)
+    {
+        const ExaminedRecord& record = run.records[i];
+        const std::uint64_t next = i + 1 < run.records.size() ? run.records[i + 1].offset : record.offset + record.size;
+        if (record.verdict == Verdict::Bad)
+            MarkCells(damage, record.offset, std::min(record.offset + record.size, next), fileSize);
+        if (record.verdict == Verdict::UnknownState)
+            MarkCells(damage, record.offset, std::min(record.offset + 158, next), fileSize);
+    }
+    for (const SkippedRange& range : run.results.skipped)
+        MarkCells(damage, range.offset, range.offset + range.length, fileSize);
+    for (std::size_t cell = 0; cell < CMemoryMap::kCells; ++cell)
+        Require(!map.Cells()[cell].damaged || damage[cell], "a cell outlined holds examined damage");
+}
+
+// The map shows what a salvage would take: every whole cell of a program left behind is painted
+// so, but where the walk read a header.
+void RequireLeftBehindPainted(const FinishedRun& run, const CMemoryMap& map)
+{
+    std::vector<bool> headers(CMemoryMap::kCells, false);
+    for (const ExaminedRecord& record : run.records)
+        MarkCells(headers, record.offset, record.offset + 158, 786432);
+    for (const LeftBehindProgram& program : run.results.leftBehind)
+    {
+        const std::uint64_t end = std::min(program.offset + program.size, run.results.sourceSize);
+        for (std::uint64_t cell = (program.offset + kCell - 1) / kCell; (cell + 1) * kCell <= end; ++cell)
+        {
+            const auto index = static_cast<std::size_t>(cell);
+            Require(headers[index] || map.Cells()[index].kind == ByteKind::LeftBehind,
+                    "a program left behind is painted left-behind");
+        }
+    }
+}
+
+// The map the report draws: its invariants for every run, and for a share of the inputs the
+// byte-by-byte reference, which costs more than the run. The page of a run that takes
+// everything shows all that the pages of the other runs show.
+void RequireMap(const CheckJob& job, const Bytes& input, bool deep)
+{
+    const FinishedRun run = FinishedRunOf(job);
+    const CMemoryMap map(run.records, run.results.skipped, run.results.leftBehind, run.results.sourceSize,
+                         run.results.endMark);
+    RequireDamageExamined(run, map);
+    RequireLeftBehindPainted(run, map);
+    if (!deep)
+        return;
+    const std::vector<reference::MapCell> expected = reference::ExpectMap(run);
+    for (std::size_t cell = 0; cell < CMemoryMap::kCells; ++cell)
+        Require(map.Cells()[cell].kind == expected[cell].kind && map.Cells()[cell].damaged == expected[cell].damaged,
+                "the map's cell against the byte-by-byte reference");
+    if (run.options.pastEnd)
+        RequireReportPage(run, input);
+}
+
+// One input in thirty-two, the same whenever it runs again.
+bool IsDeep(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % 32 == 0;
 }
 
 unsigned RunCheck(Scratch& scratch, CheckJob& job, bool saveActive, CheckOptions options)
@@ -345,23 +419,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(cleaned == expected.cleaned, "the cleaned file holds the good records");
     RequireKeptPrograms(job.records.Snapshot(), input, cleaned);
     RequireActivePrograms(scratch, expected);
-    RequireReportPage(job, input);
-    Require(CountLeftBehind(job.results.leftBehind).Total() == reference::ExpectLeftBehind(image, expected.goodOffsets, expected.goodOffsets),
+    const bool deep = IsDeep(data, size);
+    RequireMap(job, input, deep);
+    // What a salvage past the end mark takes is what the other runs leave behind.
+    const reference::Salvage everything = reference::ExpectSalvage(image, true, expected.goodOffsets);
+    Require(CountLeftBehind(job.results.leftBehind).Total() == reference::ExpectLeftBehind(everything, expected.goodOffsets),
             "left behind by the plain walk");
 
     for (const bool pastEnd : {false, true})
     {
         RunCheck(scratch, job, false, {.salvage = true, .pastEnd = pastEnd, .describeSource = true});
-        const reference::Salvage salvage = reference::ExpectSalvage(image, pastEnd, expected.goodOffsets);
+        const reference::Salvage salvage = pastEnd ? everything : reference::ExpectSalvage(image, false, expected.goodOffsets);
         const Bytes salvaged = ReadFile(scratch.Cleaned());
         RequireSalvage(job, salvage, salvaged);
         RequireKeptPrograms(job.records.Snapshot(), input, salvaged);
-        // The page of the plain salvage shows nothing the other two runs' pages do not.
-        if (pastEnd)
-            RequireReportPage(job, input);
-        const std::uint32_t left = pastEnd ? 0 : reference::ExpectLeftBehind(image, expected.goodOffsets, salvage.kept);
+        RequireMap(job, input, deep);
+        const std::uint32_t left = pastEnd ? 0 : reference::ExpectLeftBehind(everything, salvage.kept);
         Require(CountLeftBehind(job.results.leftBehind).Total() == left, "left behind by the salvage walk");
-        if (pastEnd)
+        if (pastEnd && deep)
             RequireEveryIntactProgramReached(job.records.Snapshot(), input);
     }
     Require(ReadFile(scratch.Source()) == input, "the source is unchanged");

@@ -40,6 +40,19 @@ Bytes DamagedLength()
     return bytes;
 }
 
+// A length grown by exactly the next program's size: the damaged record's claimed end is the end
+// mark, and the intact program inside its span is found only by a search that looks there first.
+Bytes LengthGrownOverTheNext()
+{
+    const Bytes next = RecordBuilder(u"NEXT", 2).BodyOfSize(24).Build();
+    return FileImage()
+        .Add(RecordBuilder(u"A").BodyOfSize(9))
+        .Add(RecordBuilder(u"GROWN").BodyOfSize(20).Lengths(static_cast<std::uint32_t>(20 + next.size()), 0))
+        .Add(next)
+        .EndMark()
+        .bytes();
+}
+
 std::vector<std::pair<std::string, Bytes>> Seeds()
 {
     const RecordBuilder boxA = RecordBuilder(u"BOX A").Body({1, 2, 3});
@@ -69,6 +82,7 @@ std::vector<std::pair<std::string, Bytes>> Seeds()
         {"huge-lengths", Records({boxA, RecordBuilder(u"HUGE").Lengths(0xFFFFFFFF, 0xFFFFFFFF)})},
         {"hundred-and-one", HundredAndOneGood()},
         {"damaged-length", DamagedLength()},
+        {"length-grown-over-the-next", LengthGrownOverTheNext()},
         {"stale-behind-end",
          FileImage()
              .Add(boxA)

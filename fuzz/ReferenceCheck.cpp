@@ -72,11 +72,6 @@ bool Step(Outcome& outcome, const Image& image, std::uint64_t& position)
 }
 }
 
-std::uint8_t Image::At(std::uint64_t offset) const
-{
-    return offset < m_bytes.size() ? m_bytes[offset] : std::uint8_t{0xFF};
-}
-
 std::uint32_t Image::BigEndian32(std::uint64_t offset) const
 {
     std::uint32_t value = 0;

@@ -18,7 +18,8 @@ class Image
 public:
     explicit Image(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
-    std::uint8_t At(std::uint64_t offset) const;
+    // Here for the searches that read it at every offset of the memory.
+    std::uint8_t At(std::uint64_t offset) const { return offset < m_bytes.size() ? m_bytes[offset] : std::uint8_t{0xFF}; }
     std::uint32_t BigEndian32(std::uint64_t offset) const;
     Bytes Slice(std::uint64_t start, std::uint64_t size) const;
     std::u16string Name(std::uint64_t recordStart) const;

@@ -156,9 +156,15 @@ bool IsIntactAt(const Image& image, std::uint64_t q)
 {
     if (q >= kMemory)
         return false;
+    // The searches ask at every offset: most are no stored program, which the state tells, and
+    // most of those by its last byte.
+    if (image.At(q + 129) == 0 || image.At(q + 129) > 4)
+        return false;
     const std::uint32_t state = StateAt(image, q);
+    if (state < 1 || state > 4)
+        return false;
     const std::uint64_t size = SizeAt(image, q);
-    return state >= 1 && state <= 4 && q + size <= kMemory && Crc32(image, q + 4, q + size) == image.BigEndian32(q);
+    return q + size <= kMemory && Crc32(image, q + 4, q + size) == image.BigEndian32(q);
 }
 
 Salvage ExpectSalvage(const Image& image, bool pastEnd, const std::set<std::uint64_t>& plainKept)
@@ -166,11 +172,10 @@ Salvage ExpectSalvage(const Image& image, bool pastEnd, const std::set<std::uint
     return Walk(image, pastEnd, plainKept).Run();
 }
 
-std::uint32_t ExpectLeftBehind(const Image& image, const std::set<std::uint64_t>& plainKept,
-                               const std::set<std::uint64_t>& runKept)
+std::uint32_t ExpectLeftBehind(const Salvage& everything, const std::set<std::uint64_t>& runKept)
 {
     std::uint32_t left = 0;
-    for (const std::uint64_t offset : ExpectSalvage(image, true, plainKept).kept)
+    for (const std::uint64_t offset : everything.kept)
         left += runKept.contains(offset) ? 0 : 1;
     return left;
 }

@@ -42,7 +42,7 @@ bool IsIntactAt(const Image& image, std::uint64_t q);
 // `plainKept`: the offsets the plain walk keeps, which make a kept program "good".
 Salvage ExpectSalvage(const Image& image, bool pastEnd, const std::set<std::uint64_t>& plainKept);
 
-// The intact programs a salvage past the end mark takes that a run keeping `runKept` did not.
-std::uint32_t ExpectLeftBehind(const Image& image, const std::set<std::uint64_t>& plainKept,
-                               const std::set<std::uint64_t>& runKept);
+// The intact programs the salvage past the end mark `everything` takes that a run keeping
+// `runKept` did not.
+std::uint32_t ExpectLeftBehind(const Salvage& everything, const std::set<std::uint64_t>& runKept);
 }

@@ -2,14 +2,14 @@
 
 #include "HtmlText.h"
 #include "MapSvg.h"
-#include "OutcomeText.h"
 #include "PrintableName.h"
+#include "RecordRows.h"
+#include "Words.h"
 
 #include <JobsiftVersion.h>
 #include <Paths.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -23,7 +23,7 @@ constexpr char16_t kStyle[] =
     u"#map rect{stroke:#999;stroke-width:1}#legend svg rect{stroke:#999;stroke-width:1}\n"
     u"rect.good{fill:#2e8b3d}rect.recovered{fill:#63b3ed}rect.duplicate{fill:#b794f4}rect.bad{fill:#d62728}\n"
     u"rect.unknown-state{fill:#ff8c1a}rect.empty{fill:#d9d9d9}rect.free{fill:#fff}rect.skipped{fill:#f6d743}\n"
-    u"rect.unexamined{fill:#7a7a7a}rect.absent{fill:#fff;stroke-dasharray:2,2}\n"
+    u"rect.left-behind{fill:#1f5fbf}rect.unexamined{fill:#7a7a7a}rect.absent{fill:#fff;stroke-dasharray:2,2}\n"
     u"#map rect.damaged,#legend rect.damaged{stroke:#000;stroke-width:3}\n"
     u"#legend{list-style:none;padding:0;margin:.5em 0;font-size:9pt}#legend li{margin:0 0 2px}\n"
     u"#legend svg{vertical-align:middle}\n"
@@ -52,13 +52,6 @@ Text Facts(const Text& facts)
     return u"<table class=\"facts\">\n" + facts + u"</table>\n";
 }
 
-Text Hex8(std::uint32_t value)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return HtmlAscii(text);
-}
-
 Text Mode(const CheckOptions& options)
 {
     if (!options.salvage)
@@ -74,7 +67,7 @@ Text Bytes(std::uint64_t count)
 Text WhatWasChecked(const FinishedRun& run)
 {
     const CheckResults& results = run.results;
-    const Text crc = results.sourceCrc ? Hex8(*results.sourceCrc) : Text(u"unknown: the file was not read whole");
+    const Text crc = results.sourceCrc ? HtmlAscii(Hex8(*results.sourceCrc)) : Text(u"unknown: the file was not read whole");
     return Element(u"h2", u"What was checked") +
            Facts(Fact(u"File", Shown(results.sourcePath.empty() ? run.path : results.sourcePath)) +
                  Fact(u"Size", Bytes(results.sourceSize)) + Fact(u"CRC-32 of the whole file", crc) +
@@ -91,7 +84,7 @@ std::size_t CountOf(const FinishedRun& run, Verdict first, Verdict second)
 
 Text RunText(RunOutcome outcome)
 {
-    const Text error = outcome == RunOutcome::SourceNotRegular ? u"Not a regular file." : OutcomeText(outcome);
+    const Text error = CliOutcomeText(outcome);
     if (!error.empty())
         return error;
     return outcome == RunOutcome::Aborted ? u"Stopped before its end." : u"Done!";
@@ -102,11 +95,21 @@ Text Programs(std::uint32_t count)
     return HtmlNumber(count) + (count == 1 ? u" intact program" : u" intact programs");
 }
 
+Text Offer(std::uint32_t count, const Text& salvage)
+{
+    return Programs(count) + u"; " + salvage + (count == 1 ? u" takes it" : u" takes them");
+}
+
+// A salvage takes whatever lies behind damage or after the 100th record, and a salvage past the
+// end mark everything: their pages offer no salvage.
 Text LeftBehind(const FinishedRun& run)
 {
     const LeftBehindCounts left = CountLeftBehind(run.results.leftBehind);
-    return Fact(u"Left behind damage", Programs(left.behindDamage) + u"; a salvage takes them") +
-           Fact(u"Left behind the end mark", Programs(left.behindEndMark) + u"; a salvage past the end mark takes them");
+    if (run.options.salvage)
+        return run.options.pastEnd ? Text() : Fact(u"Left behind the end mark", Programs(left.behindEndMark));
+    return Fact(u"Left behind damage", Offer(left.behindDamage, u"a salvage")) +
+           Fact(u"Left after the 100th record", Offer(left.afterRecordLimit, u"a salvage")) +
+           Fact(u"Left behind the end mark", Offer(left.behindEndMark, u"a salvage past the end mark"));
 }
 
 Text Cleaned(const FinishedRun& run)
@@ -135,41 +138,30 @@ Text Map(const FinishedRun& run)
            MapSvg(run) + MapLegend();
 }
 
-Text Cell(const Text& content, bool number = false)
+Text Cell(const Text& content, bool number)
 {
     return (number ? u"<td class=\"n\">" : u"<td>") + content + u"</td>";
 }
 
-Text RecordRow(const ExaminedRecord& record)
+Text TableRow(const RecordRow& row)
 {
-    const Text verdict = HtmlAscii(VerdictName(record.verdict));
-    return u"<tr class=\"" + verdict + u"\">" + Cell(HtmlNumber(record.offset), true) +
-           Cell(HtmlNumber(record.size), true) + Cell(u"0x" + Hex8(record.state)) + Cell(verdict) +
-           Cell(Hex8(record.crcStored)) + Cell(record.crcComputed ? Hex8(*record.crcComputed) : u"-") +
-           Cell(record.pastEnd ? u"past-end" : u"-") + Cell(Shown(record.name)) + u"</tr>\n";
-}
-
-Text SkippedRow(const SkippedRange& range)
-{
-    return u"<tr class=\"skipped\">" + Cell(HtmlNumber(range.offset), true) + Cell(HtmlNumber(range.length), true) +
-           Cell(u"-") + Cell(u"skipped") + Cell(u"-") + Cell(u"-") + Cell(u"-") + Cell(u"") + u"</tr>\n";
-}
-
-Text RecordRows(const FinishedRun& run)
-{
-    Text rows;
-    ForEachInFileOrder(
-        run.records, run.results.skipped, [&rows](const ExaminedRecord& record) { rows += RecordRow(record); },
-        [&rows](const SkippedRange& range) { rows += SkippedRow(range); });
-    return rows;
+    Text cells;
+    for (const RecordColumn& column : kRecordColumns)
+        cells += Cell(HtmlAscii(column.text(row)), column.number);
+    return u"<tr class=\"" + HtmlAscii(row.kind) + u"\">" + cells + Cell(row.name ? Shown(*row.name) : u"", false) +
+           u"</tr>\n";
 }
 
 Text Records(const FinishedRun& run)
 {
-    return Element(u"h2", u"Records") +
-           u"<table id=\"records\">\n<thead><tr><th>offset</th><th>size</th><th>state</th><th>verdict</th>"
-           u"<th>stored</th><th>computed</th><th>past-end</th><th>name</th></tr></thead>\n<tbody>\n" +
-           RecordRows(run) + u"</tbody>\n</table>\n";
+    Text headings;
+    for (const RecordColumn& column : kRecordColumns)
+        headings += u"<th>" + HtmlAscii(column.heading) + u"</th>";
+    Text rows;
+    for (const RecordRow& row : RecordRows(run))
+        rows += TableRow(row);
+    return Element(u"h2", u"Records") + u"<table id=\"records\">\n<thead><tr>" + headings + u"<th>" +
+           HtmlAscii(kNameHeading) + u"</th></tr></thead>\n<tbody>\n" + rows + u"</tbody>\n</table>\n";
 }
 
 Text FileName(const FinishedRun& run)

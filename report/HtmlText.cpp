@@ -1,5 +1,7 @@
 #include "HtmlText.h"
 
+#include <TextConversion.h>
+
 namespace
 {
 struct CharacterReference
@@ -39,7 +41,7 @@ std::u16string HtmlEscaped(const std::u16string& text)
 
 std::u16string HtmlAscii(std::string_view ascii)
 {
-    return std::u16string(ascii.begin(), ascii.end());
+    return platform::FromUtf8(ascii);
 }
 
 std::u16string HtmlNumber(std::uint64_t value)

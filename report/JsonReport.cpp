@@ -67,6 +67,7 @@ std::u16string JsonReport(const FinishedRun& run)
         {"duplicates", Names(run, Verdict::Duplicate, Verdict::Duplicate)},
         {"left_behind", left.Total()},
         {"left_behind_past_end", left.behindEndMark},
+        {"left_behind_after_limit", left.afterRecordLimit},
         {"records", records},
         {"skipped", skipped},
     };

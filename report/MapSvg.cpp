@@ -14,18 +14,23 @@ std::u16string Classes(const MapCell& cell)
     return std::u16string(ByteKindName(cell.kind)) + (cell.damaged ? u" damaged" : u"");
 }
 
-std::u16string Title(const MapCell& cell, std::uint32_t index, const std::vector<ExaminedRecord>& records)
+std::u16string Named(const std::u16string& name, const std::u16string& what)
+{
+    return u"\n" + PrintableName(name) + u" (" + what + u")";
+}
+
+std::u16string Title(const MapCell& cell, std::uint32_t index, const FinishedRun& run)
 {
     const std::uint64_t first = std::uint64_t{index} * CMemoryMap::kCellSize;
     std::u16string title = u"Bytes " + HtmlNumber(first) + u" to " + HtmlNumber(first + CMemoryMap::kCellSize - 1) + u": " +
                            ByteKindName(cell.kind) + (cell.damaged ? u", damaged" : u"");
     for (const std::size_t record : cell.records)
-    {
-        title += u"\n";
-        title += PrintableName(records[record].name) + u" (" + HtmlAscii(VerdictName(records[record].verdict)) + u")";
-    }
-    if (cell.recordsTouched > cell.records.size())
-        title += u"\nand " + HtmlNumber(cell.recordsTouched - cell.records.size()) + u" more";
+        title += Named(run.records[record].name, HtmlAscii(VerdictName(run.records[record].verdict)));
+    for (const std::size_t program : cell.leftBehind)
+        title += Named(run.results.leftBehind[program].name, ByteKindName(ByteKind::LeftBehind));
+    const std::size_t more = cell.recordsTouched + cell.leftBehindTouched - cell.records.size() - cell.leftBehind.size();
+    if (more != 0)
+        title += u"\nand " + HtmlNumber(more) + u" more";
     return HtmlEscaped(title);
 }
 
@@ -43,7 +48,8 @@ std::u16string Swatch(const std::u16string& classes, const std::u16string& meani
 
 std::u16string MapSvg(const FinishedRun& run)
 {
-    const CMemoryMap map(run.records, run.results.skipped, run.results.sourceSize, run.results.endMark);
+    const CMemoryMap map(run.records, run.results.skipped, run.results.leftBehind, run.results.sourceSize,
+                         run.results.endMark);
     const unsigned rows = CMemoryMap::kCells / CMemoryMap::kCellsPerRow;
     std::u16string svg = u"<svg id=\"map\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                          HtmlNumber(kPitch * CMemoryMap::kCellsPerRow) + u"\" height=\"" + HtmlNumber(kPitch * rows) +
@@ -52,7 +58,7 @@ std::u16string MapSvg(const FinishedRun& run)
     {
         const MapCell& cell = map.Cells()[i];
         svg += Rect(Classes(cell), (i % CMemoryMap::kCellsPerRow) * kPitch + 1, (i / CMemoryMap::kCellsPerRow) * kPitch + 1) +
-               u"><title>" + Title(cell, i, run.records) + u"</title></rect>\n";
+               u"><title>" + Title(cell, i, run) + u"</title></rect>\n";
     }
     return svg + u"</svg>\n";
 }
@@ -60,6 +66,7 @@ std::u16string MapSvg(const FinishedRun& run)
 std::u16string MapLegend()
 {
     return u"<ul id=\"legend\">\n" +
+           Swatch(u"left-behind", u"left-behind: an intact program this check did not take and a salvage would") +
            Swatch(u"good", u"good: a program whose checksum verifies") +
            Swatch(u"recovered", u"recovered: an intact program only a salvage takes") +
            Swatch(u"duplicate", u"duplicate: recovered, of the name of a program already kept") +

@@ -1,9 +1,10 @@
 #include "MemoryMap.h"
 
-#include <StoredProgram.h>
+#include "KindSpans.h"
 
 #include <algorithm>
 
+using StoredProgram::kHeaderSize;
 using StoredProgram::kMemorySize;
 
 namespace
@@ -28,88 +29,88 @@ ByteKind KindOf(Verdict verdict)
     return ByteKind::Empty;
 }
 
-bool IsDamage(ByteKind kind)
-{
-    return kind == ByteKind::Bad || kind == ByteKind::UnknownState || kind == ByteKind::Skipped;
-}
-
+// The end of the bytes the record at `index` holds, before the file's end is taken into account.
 std::uint64_t HeldEnd(const std::vector<ExaminedRecord>& records, std::size_t index)
 {
-    const std::uint64_t end = records[index].offset + records[index].size;
+    const ExaminedRecord& record = records[index];
+    const std::uint64_t claimed = record.verdict == Verdict::UnknownState ? kHeaderSize : record.size;
+    const std::uint64_t end = record.offset + claimed;
     return index + 1 < records.size() ? std::min(end, records[index + 1].offset) : end;
 }
 
-void Fill(std::vector<ByteKind>& bytes, std::uint64_t from, std::uint64_t to, ByteKind kind)
+// Each kind is painted over those that yield to it, the strongest last.
+CKindSpans Paint(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
+                 const std::vector<LeftBehindProgram>& leftBehind, std::uint64_t fileSize,
+                 std::optional<std::uint64_t> endMark)
 {
-    from = std::min<std::uint64_t>(from, kMemorySize);
-    to = std::min<std::uint64_t>(to, kMemorySize);
-    if (from < to)
-        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to),
-                  kind);
-}
+    CKindSpans spans(ByteKind::Unexamined);
+    for (const SkippedRange& range : skipped)
+        spans.Paint(range.offset, range.offset + range.length, ByteKind::Skipped);
+    if (endMark)
+        spans.Paint(*endMark, kMemorySize, ByteKind::Free);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        spans.Paint(records[i].offset, HeldEnd(records, i), KindOf(records[i].verdict));
+    for (const LeftBehindProgram& program : leftBehind)
+        spans.Paint(program.offset, program.offset + program.size, ByteKind::LeftBehind);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        spans.Paint(records[i].offset, std::min(records[i].offset + kHeaderSize, HeldEnd(records, i)),
+                    KindOf(records[i].verdict));
+    spans.Paint(fileSize, kMemorySize, ByteKind::Absent);
+    return spans;
 }
 
-const char16_t* ByteKindName(ByteKind kind)
+// A tie goes to the kind that takes precedence, the first in ByteKind.
+ByteKind MostOf(const std::array<std::uint32_t, kByteKinds>& counts)
 {
-    static constexpr const char16_t* kNames[kByteKinds] = {
-        u"absent", u"good", u"recovered", u"duplicate", u"bad", u"unknown-state", u"empty", u"free", u"skipped",
-        u"unexamined",
-    };
-    return kNames[static_cast<std::size_t>(kind)];
+    return static_cast<ByteKind>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
 }
 
 CMemoryMap::CMemoryMap(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
-                       std::uint64_t fileSize, std::optional<std::uint64_t> endMark)
+                       const std::vector<LeftBehindProgram>& leftBehind, std::uint64_t fileSize,
+                       std::optional<std::uint64_t> endMark)
     : m_fileSize(fileSize), m_cells(kCells)
 {
-    std::vector<ByteKind> bytes(kMemorySize, ByteKind::Unexamined);
-    Paint(bytes, records, skipped, endMark);
-    Count(bytes);
-    NameRecords(records);
-}
-
-// Each kind is painted over those that yield to it, the strongest last.
-void CMemoryMap::Paint(std::vector<ByteKind>& bytes, const std::vector<ExaminedRecord>& records,
-                       const std::vector<SkippedRange>& skipped, std::optional<std::uint64_t> endMark) const
-{
-    for (const SkippedRange& range : skipped)
-        Fill(bytes, range.offset, range.offset + range.length, ByteKind::Skipped);
-    if (endMark)
-        Fill(bytes, *endMark, kMemorySize, ByteKind::Free);
+    Count(records, skipped, leftBehind, endMark);
     for (std::size_t i = 0; i < records.size(); ++i)
-        Fill(bytes, records[i].offset, HeldEnd(records, i), KindOf(records[i].verdict));
-    Fill(bytes, m_fileSize, kMemorySize, ByteKind::Absent);
+        Name(records[i].offset, HeldEnd(records, i), i, &MapCell::records, &MapCell::recordsTouched);
+    for (std::size_t i = 0; i < leftBehind.size(); ++i)
+        Name(leftBehind[i].offset, leftBehind[i].offset + leftBehind[i].size, i, &MapCell::leftBehind,
+             &MapCell::leftBehindTouched);
 }
 
-// A tie goes to the kind that takes precedence.
-void CMemoryMap::Count(const std::vector<ByteKind>& bytes)
+// Each stretch of one kind adds its bytes to the counts of the cells it crosses.
+void CMemoryMap::Count(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
+                       const std::vector<LeftBehindProgram>& leftBehind, std::optional<std::uint64_t> endMark)
 {
+    std::vector<KindCounts> counts(kCells);
+    Paint(records, skipped, leftBehind, m_fileSize, endMark)
+        .ForEachSpan([&counts](std::uint64_t from, std::uint64_t to, ByteKind kind) {
+            for (std::uint64_t cell = from / kCellSize; cell * kCellSize < to; ++cell)
+            {
+                const std::uint64_t cellEnd = (cell + 1) * kCellSize;
+                counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(kind)] +=
+                    static_cast<std::uint32_t>(std::min(to, cellEnd) - std::max(from, cell * kCellSize));
+            }
+        });
     for (std::uint32_t cell = 0; cell < kCells; ++cell)
     {
-        std::array<std::uint32_t, kByteKinds> counts{};
-        const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(cell * kCellSize);
-        std::for_each(first, first + static_cast<std::ptrdiff_t>(kCellSize),
-                      [&counts](ByteKind kind) { ++counts[static_cast<std::size_t>(kind)]; });
-        const auto most = std::max_element(counts.begin(), counts.end());
-        MapCell& mapCell = m_cells[cell];
-        mapCell.kind = static_cast<ByteKind>(most - counts.begin());
+        m_cells[cell].kind = MostOf(counts[cell]);
         for (std::size_t kind = 0; kind < kByteKinds; ++kind)
-            mapCell.damaged = mapCell.damaged || (counts[kind] != 0 && IsDamage(static_cast<ByteKind>(kind)));
+            m_cells[cell].damaged = m_cells[cell].damaged || (counts[cell][kind] != 0 && IsDamage(static_cast<ByteKind>(kind)));
     }
 }
 
-// A record touches the cells its bytes within the file lie in.
-void CMemoryMap::NameRecords(const std::vector<ExaminedRecord>& records)
+// A record or program touches the cells its bytes within the file lie in.
+void CMemoryMap::Name(std::uint64_t from, std::uint64_t to, std::size_t index, std::vector<std::size_t> MapCell::*named,
+                      std::size_t MapCell::*touched)
 {
-    for (std::size_t i = 0; i < records.size(); ++i)
+    const std::uint64_t end = std::min({to, m_fileSize, std::uint64_t{kMemorySize}});
+    for (std::uint64_t cell = from / kCellSize; cell * kCellSize < end; ++cell)
     {
-        const std::uint64_t end = std::min({HeldEnd(records, i), m_fileSize, std::uint64_t{kMemorySize}});
-        for (std::uint64_t cell = records[i].offset / kCellSize; cell * kCellSize < end; ++cell)
-        {
-            MapCell& mapCell = m_cells[static_cast<std::size_t>(cell)];
-            if (mapCell.records.size() < kRecordsNamed)
-                mapCell.records.push_back(i);
-            ++mapCell.recordsTouched;
-        }
+        MapCell& mapCell = m_cells[static_cast<std::size_t>(cell)];
+        if ((mapCell.*named).size() < kRecordsNamed)
+            (mapCell.*named).push_back(index);
+        ++(mapCell.*touched);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ByteKind.h"
+
 #include <ExaminedRecord.h>
 
 #include <array>
@@ -8,38 +10,22 @@
 #include <optional>
 #include <vector>
 
-// What a byte of the controller's memory holds after a run, in the order in which the kinds
-// take precedence: the first that applies to a byte is its kind.
-enum class ByteKind : std::uint8_t
-{
-    Absent,       // beyond the end of the file
-    Good,         // held by an examined record: its verdict
-    Recovered,
-    Duplicate,
-    Bad,
-    UnknownState,
-    Empty,
-    Free,         // at or behind the first end mark the walk met
-    Skipped,      // inside a stretch a salvage search passed over
-    Unexamined,   // the walk stopped before it
-};
-constexpr std::size_t kByteKinds = 10;
-
-// The word for a kind, as the report's classes and legend use it.
-const char16_t* ByteKindName(ByteKind kind);
-
 // One square of the memory map: 1,024 bytes.
 struct MapCell
 {
-    ByteKind kind = ByteKind::Unexamined; // the kind of most of its bytes
+    ByteKind kind = ByteKind::Unexamined; // the kind of most of its bytes; a tie to the kind that takes precedence
     bool damaged = false;                 // any byte bad, of unknown state or skipped
     std::vector<std::size_t> records;     // the first records it touches, as indexes into the run's
     std::size_t recordsTouched = 0;       // all the records it touches
+    std::vector<std::size_t> leftBehind;  // the same of the programs the run left behind
+    std::size_t leftBehindTouched = 0;
 };
 
 // The memory of a run as 768 cells of 1,024 bytes, cell i covering bytes 1024 i to 1024 i + 1023.
-// A record holds the bytes from its offset up to its end or the next record's offset, whichever
-// comes first.
+// The map paints only what the run can vouch for. A record holds the bytes from its offset up to
+// its end, never beyond the next record's offset or the end of the file; a record of unknown
+// state holds its header only, as its length means nothing. An intact program the run left
+// behind holds its bytes but the headers of examined records within it.
 class CMemoryMap
 {
 public:
@@ -49,15 +35,18 @@ public:
     static constexpr std::size_t kRecordsNamed = 3; // a cell names no more records than this
 
     CMemoryMap(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
-               std::uint64_t fileSize, std::optional<std::uint64_t> endMark);
+               const std::vector<LeftBehindProgram>& leftBehind, std::uint64_t fileSize,
+               std::optional<std::uint64_t> endMark);
 
     const std::vector<MapCell>& Cells() const { return m_cells; }
 
 private:
-    void Paint(std::vector<ByteKind>& bytes, const std::vector<ExaminedRecord>& records,
-               const std::vector<SkippedRange>& skipped, std::optional<std::uint64_t> endMark) const;
-    void Count(const std::vector<ByteKind>& bytes);
-    void NameRecords(const std::vector<ExaminedRecord>& records);
+    using KindCounts = std::array<std::uint32_t, kByteKinds>;
+
+    void Count(const std::vector<ExaminedRecord>& records, const std::vector<SkippedRange>& skipped,
+               const std::vector<LeftBehindProgram>& leftBehind, std::optional<std::uint64_t> endMark);
+    void Name(std::uint64_t from, std::uint64_t to, std::size_t index, std::vector<std::size_t> MapCell::*named,
+              std::size_t MapCell::*touched);
 
     std::uint64_t m_fileSize;
     std::vector<MapCell> m_cells;

@@ -1,19 +1,18 @@
 #include "TextReport.h"
+
+#include "RecordRows.h"
 #include "Words.h"
 
 #include <Console.h>
+#include <TextConversion.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
-std::u16string Ascii(const std::string& text)
-{
-    return std::u16string(text.begin(), text.end());
-}
-
 std::u16string Line(const std::u16string& text)
 {
     return text + platform::kNewLine;
@@ -73,50 +72,48 @@ std::u16string TextReport(const FinishedRun& run, bool withHeading)
 
 namespace
 {
-std::string Hex8(std::uint32_t value)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return text;
-}
-
 // The columns line up for people; each row stands on its own for grep.
-std::u16string Row(const std::string& offset, const std::string& size, const std::string& state, const char* verdict,
-                   const std::string& stored, const std::string& computed, const char* pastEnd)
+std::u16string Row(const std::vector<std::string>& cells, const std::optional<std::u16string>& name)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "%8s %10s  %-10s  %-13s  %-8s  %-8s  %-8s  ", offset.c_str(), size.c_str(),
-                  state.c_str(), verdict, stored.c_str(), computed.c_str(), pastEnd);
-    return Ascii(text);
+    std::string text;
+    for (std::size_t i = 0; i < kRecordColumns.size(); ++i)
+    {
+        const RecordColumn& column = kRecordColumns[i];
+        const auto width = static_cast<std::size_t>(column.width);
+        const std::string padding(width > cells[i].size() ? width - cells[i].size() : 0, ' ');
+        text += std::string(static_cast<std::size_t>(column.gap), ' ') + (column.number ? padding + cells[i] : cells[i] + padding);
+    }
+    if (!name)
+    {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return Line(platform::FromUtf8(text));
+    }
+    return Line(platform::FromUtf8(text + std::string(kNameGap, ' ')) + *name);
 }
 
-std::u16string RecordRow(const ExaminedRecord& record)
+std::u16string TableRow(const RecordRow& row)
 {
-    return Line(Row(std::to_string(record.offset), std::to_string(record.size), "0x" + Hex8(record.state), VerdictName(record.verdict),
-                    Hex8(record.crcStored), record.crcComputed ? Hex8(*record.crcComputed) : "-",
-                    record.pastEnd ? "past-end" : "-") +
-                ShownName(record.name));
+    std::vector<std::string> cells;
+    for (const RecordColumn& column : kRecordColumns)
+        cells.push_back(column.text(row));
+    return Row(cells, row.name ? std::optional(ShownName(*row.name)) : std::nullopt);
 }
 
-std::u16string Trimmed(std::u16string row)
+std::u16string HeadingRow()
 {
-    while (!row.empty() && row.back() == u' ')
-        row.pop_back();
-    return row;
-}
-
-std::u16string SkippedRow(const SkippedRange& range)
-{
-    return Line(Trimmed(Row(std::to_string(range.offset), std::to_string(range.length), "-", "skipped", "-", "-", "-")));
+    std::vector<std::string> headings;
+    for (const RecordColumn& column : kRecordColumns)
+        headings.push_back(column.heading);
+    return Row(headings, platform::FromUtf8(kNameHeading));
 }
 }
 
 std::u16string RecordTable(const FinishedRun& run)
 {
     // A blank line sets the table apart from the lists above it.
-    std::u16string table = Line(u"") + Line(Row("offset", "size", "state", "verdict", "stored", "computed", "past-end") + u"name");
-    ForEachInFileOrder(
-        run.records, run.results.skipped, [&table](const ExaminedRecord& record) { table += RecordRow(record); },
-        [&table](const SkippedRange& range) { table += SkippedRow(range); });
+    std::u16string table = Line(u"") + HeadingRow();
+    for (const RecordRow& row : RecordRows(run))
+        table += TableRow(row);
     return table;
 }

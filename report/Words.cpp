@@ -97,6 +97,9 @@ std::vector<std::u16string> LeftBehindLines(const LeftBehindCounts& left)
     if (left.behindDamage != 0)
         lines.push_back(Programs(left.behindDamage, u"intact program lies behind damage; --salvage takes it",
                                  u"intact programs lie behind damage; --salvage takes them"));
+    if (left.afterRecordLimit != 0)
+        lines.push_back(Programs(left.afterRecordLimit, u"intact program lies after the 100th record; --salvage takes it",
+                                 u"intact programs lie after the 100th record; --salvage takes them"));
     if (left.behindEndMark != 0)
         lines.push_back(Programs(left.behindEndMark,
                                  u"intact program lies behind the end mark (it may be an older copy); "

@@ -43,8 +43,9 @@ bool IsLayoutLine(std::u16string_view text);
 // or reads as a line of the layout.
 std::u16string ShownName(const std::u16string& name);
 
-// What a salvage would take besides, each kind in a line of its own: behind damage, which plain
-// --salvage takes, and behind the end mark, where they may be older copies.
+// What a salvage would take besides, each kind in a line of its own: behind damage and after the
+// 100th record, which plain --salvage takes, and behind the end mark, where they may be older
+// copies.
 std::vector<std::u16string> LeftBehindLines(const LeftBehindCounts& left);
 
 // "Error: TEXT", and the system's reason in parentheses where it gave one.

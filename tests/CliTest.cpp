@@ -7,6 +7,7 @@
 #include <File.h>
 #include <JobsiftVersion.h>
 #include <StoredProgram.h>
+#include <TextConversion.h>
 #include <WholeFile.h>
 
 #include <gtest/gtest.h>
@@ -400,6 +401,22 @@ TEST_F(Cli, SalvageTakesBackWhatThePlainWalkLoses)
     EXPECT_EQ(ReadFile(dir / "line3__.pgs"), cleaned);
 }
 
+// The rows of the --list table, below its heading.
+std::vector<std::string> TableRows(const std::string& out)
+{
+    std::vector<std::string> rows;
+    const std::size_t table = out.find("  offset       size  state       verdict");
+    if (table == std::string::npos)
+        return rows;
+    for (std::size_t at = out.find(NL, table) + NL.size(); at < out.size();)
+    {
+        const std::size_t end = out.find(NL, at);
+        rows.push_back(out.substr(at, end - at));
+        at = end + NL.size();
+    }
+    return rows;
+}
+
 TEST_F(Cli, ListShowsEveryRecordAndWhatASearchPassedOver)
 {
     std::vector<Bytes> programs;
@@ -410,13 +427,7 @@ TEST_F(Cli, ListShowsEveryRecordAndWhatASearchPassedOver)
     const std::string lists = result.out.substr(0, table);
     EXPECT_TRUE(lists.ends_with(NL + NL) && !lists.ends_with(NL + NL + NL))
         << "one blank line between the lists and the table: " << result.out;
-    std::vector<std::string> rows;
-    for (std::size_t at = result.out.find(NL, table) + NL.size(); at < result.out.size();)
-    {
-        const std::size_t end = result.out.find(NL, at);
-        rows.push_back(result.out.substr(at, end - at));
-        at = end + NL.size();
-    }
+    const std::vector<std::string> rows = TableRows(result.out);
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(rows[0].substr(0, 8), "       0");
     EXPECT_NE(rows[0].find("0x00000001  good"), std::string::npos) << rows[0];
@@ -424,6 +435,39 @@ TEST_F(Cli, ListShowsEveryRecordAndWhatASearchPassedOver)
     EXPECT_NE(rows[4].find("skipped"), std::string::npos) << rows[4];
     EXPECT_NE(rows[5].find("recovered"), std::string::npos) << rows[5];
     EXPECT_TRUE(rows[5].ends_with("JOB E")) << rows[5];
+}
+
+// Empty records one after another make one row; the end mark a salvage searched behind has a row
+// of its own before the stretch it passed over.
+TEST_F(Cli, ListShowsARunOfEmptyRecordsAndTheEndMarkInRowsOfTheirOwn)
+{
+    const Bytes empty = RecordBuilder(u"", 0).BodyOfSize(10).Build();
+    const Bytes endMark = FileImage().EndMark().bytes();
+    WriteFile(dir / "line3.pgs", Concat({kBoxA, empty, empty, empty, kTray, endMark, Bytes(40, 0x00),
+                                         RecordBuilder(u"OLD").BodyOfSize(30).Build()}));
+    const ProcessResult result = Run({"--salvage", "--past-end", "--list", "--test", "line3.pgs"});
+    const std::vector<std::string> rows = TableRows(result.out);
+    ASSERT_EQ(rows.size(), 6u) << result.out;
+    EXPECT_EQ(rows[1], "     162        504  0x00000000  empty x 3      -         -         -") << rows[1];
+    const std::string endMarkAt = std::to_string(kBoxA.size() + 3 * empty.size() + kTray.size());
+    EXPECT_TRUE(rows[3].find(endMarkAt) != std::string::npos && rows[3].find("end-mark") != std::string::npos) << rows[3];
+    EXPECT_TRUE(rows[4].find(endMarkAt) != std::string::npos && rows[4].find("skipped") != std::string::npos) << rows[4];
+    EXPECT_TRUE(rows[5].ends_with("past-end  OLD")) << rows[5];
+}
+
+// An undamaged file of 130 programs: the 30 behind the 100th record lie after the plain walk's
+// limit, not behind damage, and a salvage takes them.
+TEST_F(Cli, ProgramsAfterTheHundredthRecordAreToldApart)
+{
+    FileImage image;
+    for (int i = 0; i < 130; ++i)
+        image.Add(RecordBuilder(u"JOB " + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(20));
+    WriteFile(dir / "line3.pgs", image.EndMark().bytes());
+    const ProcessResult result = Run({"--json", "--test", "line3.pgs"});
+    EXPECT_EQ(result.err, "line3.pgs: 30 intact programs lie after the 100th record; --salvage takes them" + NL);
+    const json line = json::parse(result.out);
+    EXPECT_EQ(line["left_behind"], 30);
+    EXPECT_EQ(line["left_behind_after_limit"], 30);
 }
 
 TEST_F(Cli, JsonGivesOneObjectPerFile)

@@ -5,12 +5,18 @@
 
 #include <Crc32.h>
 #include <FinishedRun.h>
+#include <HtmlReport.h>
 #include <HtmlText.h>
 #include <LocalTime.h>
+#include <MapSvg.h>
+#include <MemoryMap.h>
 #include <ProgramImage.h>
 #include <ReportFile.h>
 #include <SourceFingerprint.h>
 #include <StoredProgram.h>
+#include <TextReport.h>
+
+#include <Console.h>
 
 #include <gtest/gtest.h>
 
@@ -160,5 +166,90 @@ TEST_F(ReportFacts, ReportThatCannotBeWrittenLeavesNothing)
     std::u16string reason;
     EXPECT_EQ(WriteReportFile(FinishedRunOf(run.job), reason), std::nullopt);
     EXPECT_FALSE(reason.empty());
+}
+
+ExaminedRecord Examined(std::uint64_t offset, std::uint64_t size, Verdict verdict, const std::u16string& name)
+{
+    ExaminedRecord record;
+    record.offset = offset;
+    record.size = size;
+    record.verdict = verdict;
+    record.name = name;
+    return record;
+}
+
+// A run that kept its cleaned file: one good program, one bad, one of unrecognised state.
+FinishedRun GoodBadAndUnknown()
+{
+    FinishedRun run;
+    run.records = {Examined(0, 1024, Verdict::Good, u"BOX A"), Examined(1024, 300, Verdict::Bad, u"LID"),
+                   Examined(1324, 400, Verdict::UnknownState, u"ODD")};
+    run.count = 3;
+    run.results.cleanedPath = u"/srv/line3__.pgs";
+    run.results.sourceSize = StoredProgram::kMemorySize;
+    return run;
+}
+
+bool Holds(const std::u16string& text, const std::u16string& part)
+{
+    return text.find(part) != std::u16string::npos;
+}
+
+// Records of unrecognised state are listed and counted as bad wherever bad programs are.
+TEST(ReportText, CountsRecordsOfUnknownStateAsBad)
+{
+    const FinishedRun run = GoodBadAndUnknown();
+    EXPECT_TRUE(Holds(HtmlReportPage(run), u"<tr><th>Bad</th><td>2</td></tr>"));
+    const std::u16string nl = platform::kNewLine;
+    EXPECT_TRUE(Holds(TextReport(run, false), u"Bad Programs (deleted)" + nl + u"LID" + nl + u"ODD" + nl));
+}
+
+// Each cell's title names its first and its last byte.
+TEST(ReportText, CellTitlesNameTheirBytes)
+{
+    const std::u16string svg = MapSvg(GoodBadAndUnknown());
+    EXPECT_TRUE(Holds(svg, u"<title>Bytes 0 to 1023: good\nBOX A (good)</title>"));
+    EXPECT_TRUE(Holds(svg, u"<title>Bytes 785408 to 786431: unexamined</title>"));
+}
+
+// What a salvage takes is offered on the page of a plain check, never on that of a salvage.
+TEST(ReportText, OnlyThePageOfAPlainCheckOffersASalvage)
+{
+    FinishedRun run = GoodBadAndUnknown();
+    run.results.leftBehind = {{4096, 1024, u"LOST", false, false}, {8192, 1024, u"LATE", false, true}};
+    const std::u16string plain = HtmlReportPage(run);
+    EXPECT_TRUE(Holds(plain, u"<tr><th>Left behind damage</th><td>1 intact program; a salvage takes it</td></tr>"));
+    EXPECT_TRUE(Holds(plain, u"<tr><th>Left after the 100th record</th><td>1 intact program; a salvage takes it</td></tr>"));
+    run.options.salvage = true;
+    run.results.leftBehind.clear();
+    EXPECT_FALSE(Holds(HtmlReportPage(run), u"; a salvage"));
+}
+
+// A zeroed 4 KiB sector over the header of the fourth of twenty programs of 1,658 bytes: the walk
+// hops through it as through empty records and lands where a body gives the state, a record of no
+// known state with an absurd length. The map shows the programs behind it as left behind, and what
+// lies behind them as unexamined, never as of unknown state.
+TEST_F(ReportFacts, MapOfAZeroedSectorShowsTheProgramsBehindIt)
+{
+    FileImage image;
+    for (int i = 0; i < 20; ++i)
+        image.Add(RecordBuilder(u"JOB " + std::u16string(1, static_cast<char16_t>(u'A' + i))).BodyOfSize(1500));
+    Bytes bytes = image.EndMark().Add(Bytes(4096, 0x00)).bytes();
+    std::fill_n(bytes.begin() + 4096, 4096, 0x00);
+    ASSERT_EQ(run.Run(run.Source(bytes), false, {.writeCleaned = false, .describeSource = true}),
+              RunOutcome::BeyondMemory);
+    const FinishedRun finished = FinishedRunOf(run.job);
+    ASSERT_EQ(finished.records.back().verdict, Verdict::UnknownState);
+    ASSERT_EQ(finished.records.back().offset, 8134u);
+    const CMemoryMap map(finished.records, finished.results.skipped, finished.results.leftBehind,
+                         finished.results.sourceSize, finished.results.endMark);
+    // Programs 5 to 19 lie from 8,290 to 33,160; the file ends at 37,414.
+    for (std::size_t cell = 8; cell < CMemoryMap::kCells; ++cell)
+    {
+        const ByteKind expected = cell < 32 ? ByteKind::LeftBehind : cell < 37 ? ByteKind::Unexamined : ByteKind::Absent;
+        EXPECT_EQ(map.Cells()[cell].kind, expected) << "cell " << cell;
+    }
+    EXPECT_FALSE(std::any_of(map.Cells().begin(), map.Cells().end(),
+                             [](const MapCell& cell) { return cell.kind == ByteKind::UnknownState; }));
 }
 }

@@ -187,6 +187,10 @@ std::vector<DamageCase> DamageCases()
          Join(Programs(0, 5, Verdict::Good), Programs(6, 20, Verdict::Recovered))},
         {"the last program before the end mark damaged", Flip(image, t.offsets[19] + 170, 0x10), false,
          Programs(0, 19, Verdict::Good)},
+        // Program 18 claims to end where the end mark starts: program 19 inside its span comes first.
+        {"the length of program 18 grown by exactly the size of program 19, the last before the end mark",
+         Length(image, t.offsets[18], t.records[18].size() + t.records[19].size()), false,
+         Join(Programs(0, 18, Verdict::Good), Programs(19, 20, Verdict::Recovered))},
         // The plain walk follows the length to program 6; the two programs it passes over come back.
         {"the length of program 3 damaged to lead exactly to program 6", Length(image, p3, t.offsets[6] - p3), false,
          Join(Join(Programs(0, 3, Verdict::Good), Programs(4, 6, Verdict::Recovered)), Programs(6, 20, Verdict::Good))},
@@ -311,6 +315,22 @@ TEST(SalvageWalk, AnOlderCopyBeforeTheKeptProgramIsTheDuplicate)
                                                          {u"SAME", Verdict::Good}}));
 }
 
+// Behind damage the plain walk kept neither copy of a name: the salvage takes the first and leaves
+// the second out.
+TEST(SalvageWalk, ASecondCopyOfANameTheSalvageTookIsTheDuplicate)
+{
+    const Bytes bytes = FileImage()
+                            .Add(RecordBuilder(u"A").BodyOfSize(10))
+                            .Add(RecordBuilder(u"LOST").BodyOfSize(10).Lengths(0x80000000, 0))
+                            .Add(RecordBuilder(u"TWIN").BodyOfSize(30))
+                            .Add(RecordBuilder(u"TWIN", 2).BodyOfSize(40))
+                            .EndMark()
+                            .bytes();
+    EXPECT_EQ(Salvage(bytes).taken, (std::vector<Taken>{{u"A", Verdict::Good},
+                                                         {u"TWIN", Verdict::Recovered},
+                                                         {u"TWIN", Verdict::Duplicate}}));
+}
+
 // The search takes a program that ends exactly where the memory ends, and nothing that would end
 // one byte further.
 TEST(SalvageWalk, AProgramEndingAtTheEndOfTheMemoryIsTaken)
@@ -384,5 +404,20 @@ TEST(SalvageWalk, ARunKeepsWhatItTakesAndCountsWhatItLeft)
     EXPECT_EQ(endMarked.Run(endMarked.Source(Fill(t.Image(), t.offsets[3] + 126, 4, 0xFF)), false, {.salvage = true}),
               RunOutcome::Completed);
     EXPECT_EQ(CountLeftBehind(endMarked.job.results.leftBehind).Total(), 16u);
+}
+
+// An undamaged file of 130 programs: the plain walk stops at its 100th record, and the 30 behind
+// it lie after that limit, not behind damage.
+TEST(SalvageWalk, ProgramsAfterTheHundredthRecordAreCountedApart)
+{
+    FileImage image;
+    for (int i = 0; i < 130; ++i)
+        image.Add(RecordBuilder(ProgramName(i % 100) + (i < 100 ? u"" : u"+")).BodyOfSize(20));
+    WorkerRun plain;
+    EXPECT_EQ(plain.Run(plain.Source(image.EndMark().bytes())), RunOutcome::Completed);
+    const LeftBehindCounts left = CountLeftBehind(plain.job.results.leftBehind);
+    EXPECT_EQ(left.afterRecordLimit, 30u);
+    EXPECT_EQ(left.behindDamage, 0u);
+    EXPECT_EQ(left.behindEndMark, 0u);
 }
 }

@@ -16,7 +16,7 @@ from pathlib import Path
 
 HEADER = 158
 CELLS = 768
-KINDS = {"absent", "good", "recovered", "duplicate", "bad", "unknown-state", "empty", "free", "skipped", "unexamined"}
+KINDS = {"absent", "left-behind", "good", "recovered", "duplicate", "bad", "unknown-state", "empty", "free", "skipped", "unexamined"}
 SCRIPT_NAME = "<script>alert(1)</script>"
 
 
@@ -95,20 +95,26 @@ class Page(HTMLParser):
 
 
 def expected_rows(line):
-    """The --list columns of every record and skipped stretch, in file order."""
+    """The --list columns of every record and skipped stretch, in file order; a stretch that starts
+    where no record was examined starts at an end mark, which has a row of its own."""
     rows = []
     skipped = list(line["skipped"])
+    offsets = {rec["offset"] for rec in line["records"]}
     for rec in line["records"]:
         while skipped and skipped[0]["offset"] < rec["offset"]:
-            rows.append(skipped_row(skipped.pop(0)))
+            rows += skipped_rows(skipped.pop(0), offsets)
         computed = "-" if rec["crc_computed"] is None else "%08x" % rec["crc_computed"]
         rows.append([str(rec["offset"]), str(rec["size"]), "0x%08x" % rec["state"], rec["verdict"],
                      "%08x" % rec["crc_stored"], computed, "past-end" if rec["past_end"] else "-", rec["name"]])
-    return rows + [skipped_row(stretch) for stretch in skipped]
+    for stretch in skipped:
+        rows += skipped_rows(stretch, offsets)
+    return rows
 
 
-def skipped_row(stretch):
-    return [str(stretch["offset"]), str(stretch["length"]), "-", "skipped", "-", "-", "-", ""]
+def skipped_rows(stretch, offsets):
+    end_mark = [] if stretch["offset"] in offsets else [[str(stretch["offset"]), "-", "0xffffffff", "end-mark", "-",
+                                                          "-", "-", ""]]
+    return end_mark + [[str(stretch["offset"]), str(stretch["length"]), "-", "skipped", "-", "-", "-", ""]]
 
 
 def check(holds, what):

@@ -116,6 +116,14 @@ bool FindWhatIsLeft(const CProgramImage& image, CIntactPrograms& programs, const
     return true;
 }
 
+// A plain walk that stops at its 100th record leaves every program behind it to a salvage,
+// damaged or not.
+void MarkAfterRecordLimit(std::vector<LeftBehindProgram>& programs, std::uint64_t reached)
+{
+    for (LeftBehindProgram& program : programs)
+        program.afterRecordLimit = program.offset >= reached;
+}
+
 // The walk the options ask for, then the search for what a salvage past the end mark would take
 // besides.
 WalkEnd Walk(const CheckOptions& options, const CProgramImage& image, CIntactPrograms& programs,
@@ -126,6 +134,8 @@ WalkEnd Walk(const CheckOptions& options, const CProgramImage& image, CIntactPro
         const WalkEnd end = CRecordWalk(image, programs).Run(visitor);
         if (end == WalkEnd::Aborted || !FindWhatIsLeft(image, programs, visitor.KeptNamed(), visitor, results))
             return WalkEnd::Aborted;
+        if (end == WalkEnd::RecordLimit)
+            MarkAfterRecordLimit(results.leftBehind, visitor.Reached());
         return end;
     }
     const KeptPrograms plainKept = PlainKept(image, programs);
