@@ -2,13 +2,30 @@
 
 #include <FinishedRun.h>
 
+#include <cstdint>
+
 // The exit statuses of the command, worst last; the worst of a command wins.
 enum ExitStatus : int
 {
-    kExitClean = 0,   // nothing failed and every record was good or empty
-    kExitDamaged = 1, // some record was bad, of unknown state, recovered or a duplicate
-    kExitFailed = 2,  // a check failed, or a report or an output could not be written
+    kExitClean = 0,   // nothing failed, nothing damaged, nothing left out
+    kExitDamaged = 1, // damage found, or a cleaned file that leaves out intact programs
+    kExitFailed = 2,  // a file could not be checked, or an output could not be written
     kExitUsage = 7,   // the words of the command make no sense
 };
+
+// The intact programs a run left behind that are not behind the end mark: those after the 100th
+// record of a plain walk that met no damage are no damage, only left out of the cleaned file.
+struct LeftBehindSplit
+{
+    std::uint32_t behindDamage = 0;
+    std::uint32_t afterLimit = 0;
+};
+LeftBehindSplit SplitLeftBehind(const FinishedRun& run);
+
+// The file could not be checked, or an active program file could not be written.
+bool CheckFailed(const FinishedRun& run);
+// Bad or unknown-state records, recovered or duplicate ones, a walk that damage stopped, a copy
+// cut short, or intact programs behind damage.
+bool DamageFound(const FinishedRun& run);
 
 ExitStatus StatusOf(const FinishedRun& run);

@@ -9,15 +9,14 @@ namespace
 constexpr std::chrono::milliseconds kProgressPeriod{100};
 }
 
-CFileCheck::CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options)
-    : m_stop(stop), m_saveActive(saveActive), m_options(options), m_showsProgress(output::ShowsProgress())
+CFileCheck::CFileCheck(const std::atomic<std::int32_t>& stop) : m_stop(stop), m_showsProgress(output::ShowsProgress())
 {
 }
 
-FinishedRun CFileCheck::Run(const std::u16string& path)
+FinishedRun CFileCheck::Run(const CheckRequest& request)
 {
     m_lastShown = std::chrono::steady_clock::now();
-    FinishedRun run = RunCheck({path, m_options, m_saveActive}, *this);
+    FinishedRun run = RunCheck(request, *this);
     if (m_showsProgress)
         output::ClearProgress();
     return run;

@@ -15,9 +15,9 @@
 class CFileCheck : private ICheckListener
 {
 public:
-    CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options);
+    explicit CFileCheck(const std::atomic<std::int32_t>& stop);
 
-    FinishedRun Run(const std::u16string& path);
+    FinishedRun Run(const CheckRequest& request);
 
 private:
     bool StopAsked() override;
@@ -26,8 +26,6 @@ private:
     void OnNotSaved(const std::u16string& name) override;
 
     const std::atomic<std::int32_t>& m_stop;
-    bool m_saveActive;
-    CheckOptions m_options;
     bool m_showsProgress;
     std::chrono::steady_clock::time_point m_lastShown;
     std::set<std::u16string> m_savedFiles;

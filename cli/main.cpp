@@ -1,9 +1,13 @@
 #include "CliWords.h"
-#include "ExitStatus.h"
 #include "CommandLine.h"
+#include "ExitStatus.h"
+#include "FileBrief.h"
 #include "FileCheck.h"
 #include "Inputs.h"
 #include "Output.h"
+#include "OutputClaims.h"
+#include "OutputPlan.h"
+#include "Tally.h"
 
 #include <JsonReport.h>
 #include <ReportFile.h>
@@ -11,42 +15,22 @@
 #include <Words.h>
 
 #include <Console.h>
+#include <FileSystem.h>
 #include <Interrupts.h>
 #include <JobsiftVersion.h>
 #include <SourcePath.h>
 #include <System.h>
+#include <Paths.h>
 #include <TextConversion.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace
 {
-
-// Tallies the files of one command for its exit status and its last line.
-class CTally
-{
-public:
-    void Add(ExitStatus status)
-    {
-        ++m_counts[status == kExitClean ? 0 : status == kExitDamaged ? 1 : 2];
-        m_status = std::max(m_status, status);
-    }
-    ExitStatus Status() const { return m_status; }
-    unsigned Files() const { return m_counts[0] + m_counts[1] + m_counts[2]; }
-
-    std::u16string Summary() const
-    {
-        return ::Summary(m_counts[0], m_counts[1], m_counts[2]);
-    }
-
-private:
-    unsigned m_counts[3] = {0, 0, 0};
-    ExitStatus m_status = kExitClean;
-};
-
 void TellLeftBehind(const FinishedRun& run)
 {
     for (const std::u16string& line : LeftBehindLines(CountLeftBehind(run.results.leftBehind)))
@@ -66,48 +50,128 @@ void Report(const CommandLine& line, const FinishedRun& run, bool inBatch)
         output::Print(JsonReport(run));
     else
         output::Print(TextReport(run, inBatch) + (line.list ? RecordTable(run) : std::u16string()));
-    const std::u16string error = CliOutcomeText(run.outcome);
+    const std::u16string error = CliOutcomeText(run);
     if (!error.empty())
         output::Message(AboutFile(run.path, inBatch) + ErrorLine(error, run.results.systemReason));
+    if (run.results.cutShort)
+        output::Message(ShownName(run.path) + u": " + CutShortLine(*run.results.cutShort));
     TellLeftBehind(run);
 }
 
 // A source that could not be opened was never checked: there is nothing to report on it.
-bool KeepReport(const FinishedRun& run)
+// Empty when the page was written or none was asked for.
+std::u16string KeepReport(const CommandLine& line, const FinishedRun& run)
 {
-    if (run.outcome == RunOutcome::SourceNotOpened || run.outcome == RunOutcome::SourceNotRegular ||
+    if (!line.report || run.outcome == RunOutcome::SourceNotOpened || run.outcome == RunOutcome::SourceNotRegular ||
         WriteReportFile(run))
-        return true;
-    output::Message(u"jobsift-cli: " + ReportNotWritten(run.path));
-    return false;
+        return {};
+    return ReportNotWritten(run.path);
 }
 
-// Checks each input in turn until all are done or an interrupt comes.
-void CheckAll(const CommandLine& line, const std::vector<Input>& inputs, const std::atomic<std::int32_t>& stop,
-              CTally& tally)
+// --out's folder, made when missing, as the system resolves it; empty without --out.
+std::optional<std::u16string> ResolveOutFolder(const CommandLine& line)
 {
-    const CheckOptions options{line.salvage, line.pastEnd, !line.testOnly, line.report};
-    CFileCheck check(stop, line.saveActive, options);
-    for (const Input& input : inputs)
-    {
-        if (platform::CInterruptWatch::ExitStatus() != 0)
-            break;
-        if (!input.problem.empty() || !IsStoredProgramPath(input.path))
-        {
-            output::Message(input.problem.empty()
-                                ? AboutFile(input.path, inputs.size() > 1) + ImproperPath()
-                                : u"jobsift-cli: " + input.problem);
-            tally.Add(kExitFailed);
-            continue;
-        }
-        const FinishedRun run = check.Run(input.path);
-        if (run.outcome == RunOutcome::Aborted)
-            break;
-        Report(line, run, inputs.size() > 1);
-        const bool kept = !line.report || KeepReport(run);
-        tally.Add(kept ? StatusOf(run) : kExitFailed);
-    }
+    if (line.outFolder.empty())
+        return std::u16string();
+    platform::FileLocation location;
+    if (!platform::MakeFolders(line.outFolder) || !platform::LocateFile(line.outFolder, location))
+        return std::nullopt;
+    return platform::JoinPath(location.folder, location.name);
 }
+
+// Checks the inputs of one command in turn and tells what each came to.
+class CBatch
+{
+public:
+    CBatch(const CommandLine& line, const std::vector<Input>& inputs, const std::u16string& outFolder,
+           const std::atomic<std::int32_t>& stop)
+        : m_line(line), m_inputs(inputs), m_outFolder(outFolder), m_claims(inputs), m_check(stop)
+    {
+    }
+
+    // Until all are done or an interrupt comes.
+    void CheckAll()
+    {
+        for (const Input& input : m_inputs)
+        {
+            if (platform::CInterruptWatch::ExitStatus() != 0 || !CheckOne(input))
+                break;
+        }
+    }
+
+    const CTally& Tally() const { return m_tally; }
+
+private:
+    bool InBatch() const { return m_inputs.size() > 1; }
+
+    void Fail(const std::u16string& path, const std::u16string& why, const std::u16string& message)
+    {
+        if (m_line.brief)
+            output::Print(BriefLine(BriefVerdict::Failed, ShownName(path), why));
+        else
+            output::Message(message);
+        m_tally.Add(kExitFailed, ShownName(path));
+    }
+
+    // False when the check was stopped.
+    bool CheckOne(const Input& input)
+    {
+        if (!input.problem.empty())
+            Fail(input.path, input.problem, u"jobsift-cli: " + ShownName(input.path) + u": " + input.problem);
+        else if (!IsStoredProgramPath(input.path))
+            Fail(input.path, ImproperPath(), AboutFile(input.path, InBatch()) + ImproperPath());
+        else
+            return CheckPlanned(input, PlanOutputs(m_line, m_outFolder, input, InBatch()));
+        return true;
+    }
+
+    bool CheckPlanned(const Input& input, const PlannedOutputs& plan)
+    {
+        if (const std::optional<OutputClash> clash = m_claims.Claim(input.path, plan))
+        {
+            const std::u16string why = clash->holderIsSource ? ReplacesSource(ShownName(clash->output), ShownName(clash->holder))
+                                                             : SharedOutput(ShownName(clash->output), ShownName(clash->holder));
+            Fail(input.path, why, u"jobsift-cli: " + NotChecked(ShownName(input.path), why));
+            return true;
+        }
+        const FinishedRun run = m_check.Run(RequestFor(input, plan));
+        if (run.outcome == RunOutcome::Aborted)
+            return false;
+        Tell(run);
+        return true;
+    }
+
+    CheckRequest RequestFor(const Input& input, const PlannedOutputs& plan) const
+    {
+        for (const std::u16string& folder : {plan.outputFolder, plan.activeFolder})
+        {
+            if (!folder.empty())
+                platform::MakeFolders(folder);
+        }
+        const CheckOptions options{m_line.salvage, m_line.pastEnd, !m_line.testOnly, m_line.report || m_line.json,
+                                   plan.outputFolder};
+        return {input.path, options, m_line.saveActive, plan.activeFolder};
+    }
+
+    void Tell(const FinishedRun& run)
+    {
+        const std::u16string reportProblem = KeepReport(m_line, run);
+        if (m_line.brief)
+            output::Print(BriefOf(run, reportProblem));
+        else
+            Report(m_line, run, InBatch());
+        if (!reportProblem.empty() && !m_line.brief)
+            output::Message(u"jobsift-cli: " + reportProblem);
+        m_tally.Add(reportProblem.empty() ? StatusOf(run) : kExitFailed, ShownName(run.path));
+    }
+
+    const CommandLine& m_line;
+    const std::vector<Input>& m_inputs;
+    const std::u16string& m_outFolder;
+    COutputClaims m_claims;
+    CFileCheck m_check;
+    CTally m_tally;
+};
 
 int CheckFiles(const CommandLine& line)
 {
@@ -115,20 +179,24 @@ int CheckFiles(const CommandLine& line)
     const std::vector<Input> inputs = ExpandInputs(line.files, notes);
     for (const std::u16string& note : notes)
         output::Message(u"jobsift-cli: " + note);
-    CTally tally;
+    const std::optional<std::u16string> outFolder = ResolveOutFolder(line);
+    if (!outFolder)
     {
-        std::atomic<std::int32_t> stop{0};
-        const platform::CInterruptWatch watch(stop);
-        CheckAll(line, inputs, stop, tally);
+        output::Message(u"jobsift-cli: " + ShownName(line.outFolder) + u": this folder cannot be made");
+        return kExitFailed;
     }
+    std::atomic<std::int32_t> stop{0};
+    const platform::CInterruptWatch watch(stop);
+    CBatch batch(line, inputs, *outFolder, stop);
+    batch.CheckAll();
     if (const int interrupted = platform::CInterruptWatch::ExitStatus())
     {
         output::Message(u"jobsift-cli: interrupted");
         return interrupted;
     }
-    if (tally.Files() > 1)
-        output::Message(tally.Summary());
-    return tally.Status();
+    if (batch.Tally().Files() > 1)
+        output::Message(batch.Tally().Summary(!line.brief));
+    return batch.Tally().Status();
 }
 
 int Run(const CommandLine& line)

@@ -4,6 +4,7 @@
 #include "MapSvg.h"
 #include "OutcomeText.h"
 #include "PrintableName.h"
+#include "Words.h"
 
 #include <JobsiftVersion.h>
 #include <Paths.h>
@@ -116,6 +117,12 @@ Text Cleaned(const FinishedRun& run)
     return run.options.writeCleaned ? u"none kept" : u"none: the check wrote no file";
 }
 
+Text CutShortFact(const FinishedRun& run)
+{
+    const std::optional<CutShort>& cut = run.results.cutShort;
+    return cut ? Fact(u"Cut short", HtmlEscaped(CutShortLine(*cut))) : Text();
+}
+
 Text Outcome(const FinishedRun& run)
 {
     return Element(u"h2", u"Outcome") +
@@ -124,7 +131,7 @@ Text Outcome(const FinishedRun& run)
                  Fact(u"Recovered", HtmlNumber(CountOf(run, Verdict::Recovered, Verdict::Recovered))) +
                  Fact(u"Bad", HtmlNumber(CountOf(run, Verdict::Bad, Verdict::UnknownState))) +
                  Fact(u"Duplicate", HtmlNumber(CountOf(run, Verdict::Duplicate, Verdict::Duplicate))) +
-                 LeftBehind(run) + Fact(u"Cleaned file", Cleaned(run)));
+                 CutShortFact(run) + LeftBehind(run) + Fact(u"Cleaned file", Cleaned(run)));
 }
 
 Text Map(const FinishedRun& run)

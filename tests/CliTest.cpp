@@ -92,8 +92,8 @@ TEST_F(Cli, ChecksAFileAndPrintsTheResults)
     EXPECT_FALSE(fs::exists(dir / "BOX A.pga"));
 }
 
-// 0: nothing failed and every record was good or empty; 1: damage; 2: a check failed; the worst
-// file of a command decides.
+// 0: nothing failed and every record was good or empty; 1: damage, also where it stopped the
+// walk; 2: a check failed; the worst file of a command decides.
 TEST_F(Cli, ExitStatusSaysWhatWasFound)
 {
     const Bytes empty = RecordBuilder(u"", 0).BodyOfSize(10).Build();
@@ -103,6 +103,8 @@ TEST_F(Cli, ExitStatusSaysWhatWasFound)
     WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
     WriteFile(dir / "unknown.pgs", Concat({kBoxA, unknown}));
     WriteFile(dir / "exceeded.pgs", Concat({kBoxA, huge}));
+    // Damage that reads as an empty record whose length leads beyond the memory.
+    WriteFile(dir / "beyond.pgs", Concat({kBoxA, RecordBuilder(u"", 0).Lengths(0x00100000, 0).Build()}));
     WriteFile(dir / "recovered.pgs", Concat({kBoxA, huge, kTray}));
     WriteFile(dir / "duplicate.pgs", Concat({kBoxA, FileImage().EndMark().bytes(), kBoxA}));
     // Every record the plain walk reads is good or empty, but an empty record hides an intact
@@ -127,7 +129,8 @@ TEST_F(Cli, ExitStatusSaysWhatWasFound)
         {{"--test", "hidden.pgs"}, 1},
         {{"stale.pgs"}, 0},
         {{"--salvage", "stale.pgs"}, 0},
-        {{"exceeded.pgs"}, 2},
+        {{"exceeded.pgs"}, 1},
+        {{"beyond.pgs"}, 1},
         {{"missing.pgs"}, 2},
         {{"notes.txt"}, 2},
         {{"clean.pgs", "bad.pgs"}, 1},
@@ -168,14 +171,14 @@ TEST_F(Cli, SeveralFilesEachUnderItsOwnHeadingAndASummary)
     const ProcessResult result = Run({"a.pgs", "missing.pgs", "b.PGS"});
     EXPECT_EQ(result.exitStatus, 2);
     // A run that failed keeps no cleaned file and says so; "Memory size exceeded." keeps the
-    // programs found before it.
+    // programs found before it. The last line names the damaged and the failed files.
     EXPECT_EQ(result.out, Lines({"a.pgs", "1 Files Checked...Done!", "File stored as: a__.pgs",
                                  "Good Programs (kept)", "BOX A", "Bad Programs (deleted)",
                                  "missing.pgs", "0 Files Checked...", "Good Programs (not kept)", "Bad Programs (deleted)",
                                  "b.PGS", "1 Files Checked...", "File stored as: b__.PGS", "Good Programs (kept)", "TRAY",
                                  "Bad Programs (deleted)"}));
     EXPECT_EQ(result.err, Lines({"missing.pgs: Error: File not found.", "b.PGS: Error: Memory size exceeded.",
-                                 "3 files checked: 1 without damage, 0 with damage, 2 failed"}));
+                                 "3 files checked: 1 without damage, 1 with damage (b.PGS), 1 failed (missing.pgs)"}));
     EXPECT_EQ(ReadFile(dir / "b__.PGS"), kTray);
 }
 
@@ -203,7 +206,7 @@ TEST_F(Cli, ImproperPathIsSkippedAndTheOthersAreChecked)
     const ProcessResult result = Run({"notes.txt", "a.pgs"});
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.err, Lines({"notes.txt: Improper file name or file path.",
-                                 "2 files checked: 1 without damage, 0 with damage, 1 failed"}));
+                                 "2 files checked: 1 without damage, 0 with damage, 1 failed (notes.txt)"}));
     EXPECT_EQ(result.out.find("notes.txt"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "a__.pgs"));
 }
@@ -221,16 +224,21 @@ TEST_F(Cli, SalvageOnlyHeadingsAppearWhenTheyHaveEntries)
                      "Duplicate Programs (left out)", "BOX A"}));
 }
 
-TEST_F(Cli, UnknownProgramStateIsAFailedCheckThatKeepsTheCleanedFile)
+// Records that fill the memory to its last byte end the plain walk with "Unknown Program State":
+// on the command line that is a walk done, and the records alone decide the status.
+TEST_F(Cli, AFullMemoryIsNoErrorAndKeepsTheCleanedFile)
 {
     const Bytes half = RecordBuilder(u"HALF").BodyOfSize(0xC0000 / 2 - 158).Build();
     WriteFile(dir / "full.pgs", Concat({half, half}));
     const ProcessResult result = Run({"full.pgs"});
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err, Lines({"Error: Unknown Program State"}));
-    EXPECT_EQ(result.out, Lines({"2 Files Checked...", "File stored as: full__.pgs", "Good Programs (kept)", "HALF",
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, Lines({"2 Files Checked...Done!", "File stored as: full__.pgs", "Good Programs (kept)", "HALF",
                                  "HALF", "Bad Programs (deleted)"}));
     EXPECT_EQ(ReadFile(dir / "full__.pgs"), Concat({half, half}));
+    const json line = json::parse(Run({"--json", "--test", "full.pgs"}).out);
+    EXPECT_TRUE(line["error"].is_null());
+    EXPECT_EQ(line["memory_full"], true);
 }
 
 TEST_F(Cli, TestOnlyChecksAndWritesNothing)
@@ -525,7 +533,7 @@ TEST_F(Cli, AFolderChecksEveryStoredProgramFileBelowIt)
     EXPECT_LT(at2, at3);
     EXPECT_NE(at3, std::string::npos);
     EXPECT_EQ(result.out.find("line1__"), std::string::npos);
-    EXPECT_EQ(result.err, Lines({"3 files checked: 2 without damage, 1 with damage, 0 failed"}));
+    EXPECT_EQ(result.err, Lines({"3 files checked: 2 without damage, 1 with damage (" + second + "), 0 failed"}));
 
     fs::create_directory(dir / "nothing");
     EXPECT_EQ(Run({"nothing"}).exitStatus, 2);
@@ -597,7 +605,7 @@ TEST_F(Cli, OnATerminalTheWorkerRunsBesideTheLiveCount)
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.out.find("60 Files Checked...Done!"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("LID"), std::string::npos);
-    EXPECT_NE(result.out.find("2 files checked: 1 without damage, 1 with damage, 0 failed"), std::string::npos);
+    EXPECT_NE(result.out.find("2 files checked: 1 without damage, 1 with damage (bad.pgs), 0 failed"), std::string::npos);
     EXPECT_EQ(ReadFile(dir / "bad__.pgs"), kBoxA);
 }
 
