@@ -3,6 +3,7 @@
 
 #include <Console.h>
 #include <JobsiftVersion.h>
+#include <LocalTime.h>
 #include <TextConversion.h>
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,7 @@ std::u16string JsonReport(const FinishedRun& run)
         {"skipped", skipped},
         {"size", run.results.sourceSize},
         {"crc32", run.results.sourceCrc ? json(*run.results.sourceCrc) : json(nullptr)},
-        {"checked_at", Text(run.results.checkedAt)},
+        {"checked_at", Text(platform::Iso8601(run.results.checkedAt))},
         {"version", JOBSIFT_VERSION_TEXT},
     };
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);

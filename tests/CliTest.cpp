@@ -7,6 +7,7 @@
 #include <File.h>
 #include <JobsiftVersion.h>
 #include <StoredProgram.h>
+#include <TextConversion.h>
 #include <WholeFile.h>
 
 #include <gtest/gtest.h>
@@ -842,3 +843,232 @@ TEST_F(Cli, AKilledRunLeavesEveryOutputOldOrWhole)
 }
 #endif
 }
+
+namespace
+{
+const Bytes kCutTray = FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 170).bytes();
+
+// 130 records: the plain walk takes the first 100 and leaves the rest out of the cleaned file.
+Bytes HundredAndThirty()
+{
+    FileImage image;
+    for (int i = 0; i < 130; ++i)
+        image.Add(RecordBuilder(u"P" + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(4));
+    return image.bytes();
+}
+
+std::string CutTrayPlace()
+{
+    return "the file ends at " + std::to_string(kBoxA.size() + 170) + ", inside TRAY (offset " +
+           std::to_string(kBoxA.size()) + ", " + std::to_string(kTray.size()) + " bytes)";
+}
+}
+
+// One line a file: the verdict, the file as given and why; the status of each kind on its own.
+TEST_F(Cli, BriefGivesOneLineAFileAndItsStatus)
+{
+    WriteFile(dir / "clean.pgs", Concat({kBoxA, kTray}));
+    WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
+    WriteFile(dir / "cut.pgs", kCutTray);
+    WriteFile(dir / "many.pgs", HundredAndThirty());
+    WriteFile(dir / "exceeded.pgs", Concat({kBoxA, RecordBuilder(u"HUGE").Lengths(0xFFFFFFFF, 0).Build()}));
+    struct Case
+    {
+        const char* file;
+        std::string line;
+        int status;
+    };
+    const Case cases[] = {
+        {"clean.pgs", "OK clean.pgs: 2 good", 0},
+        {"bad.pgs", "DAMAGED bad.pgs: 1 bad", 1},
+        {"cut.pgs", "DAMAGED cut.pgs: " + CutTrayPlace() + ", 1 bad", 1},
+        {"many.pgs", "INCOMPLETE many.pgs: 100 good, 30 intact after the 100th record", 1},
+        {"exceeded.pgs", "DAMAGED exceeded.pgs: Memory size exceeded.", 1},
+        {"missing.pgs", "FAILED missing.pgs: File not found.", 2},
+        {"notes.txt", "FAILED notes.txt: Improper file name or file path.", 2},
+    };
+    std::vector<std::string> all = {"--test", "--brief"};
+    std::string lines;
+    for (const Case& c : cases)
+    {
+        const ProcessResult result = Run({"--test", "--brief", c.file});
+        EXPECT_EQ(result.out, c.line + NL) << c.file;
+        EXPECT_EQ(result.exitStatus, c.status) << c.file;
+        all.push_back(c.file);
+        lines += c.line + NL;
+    }
+    const ProcessResult batch = Run(all);
+    EXPECT_EQ(batch.out, lines);
+    EXPECT_EQ(batch.exitStatus, 2);
+    EXPECT_EQ(batch.err, Lines({"7 files checked: 1 without damage, 4 with damage, 2 failed"}));
+    EXPECT_EQ(Run({"--brief", "--json", "clean.pgs"}).exitStatus, 7);
+}
+
+// Without --brief the last line names the damaged and the failed files while there are at most
+// ten of each.
+TEST_F(Cli, TheLastLineNamesFewFilesAndPointsToBriefForMany)
+{
+    std::vector<std::string> words = {"--test", "clean.pgs"};
+    WriteFile(dir / "clean.pgs", kBoxA);
+    for (int i = 0; i < 11; ++i)
+    {
+        const std::string name = "bad" + std::to_string(i) + ".pgs";
+        WriteFile(dir / name, Concat({kBoxA, kLid}));
+        words.push_back(name);
+    }
+    words.push_back("missing.pgs");
+    const ProcessResult result = Run(words);
+    EXPECT_NE(result.err.find(NL + "13 files checked: 1 without damage, 11 with damage (--brief lists them), 1 failed "
+                                   "(missing.pgs)" + NL),
+              std::string::npos)
+        << result.err;
+}
+
+// A header cut inside bytes that are not free memory reads as an end mark: the copy would pass for
+// whole.
+TEST_F(Cli, ACopyCutShortSaysWhere)
+{
+    WriteFile(dir / "cut.pgs", kCutTray);
+    WriteFile(dir / "header.pgs", FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 40).bytes());
+    const ProcessResult cut = Run({"--test", "cut.pgs"});
+    EXPECT_EQ(cut.exitStatus, 1);
+    EXPECT_EQ(cut.err, Lines({"cut.pgs: " + CutTrayPlace() + ": the copy may have been cut short"}));
+    const ProcessResult header = Run({"--test", "header.pgs"});
+    EXPECT_EQ(header.exitStatus, 1);
+    EXPECT_EQ(header.err, Lines({"header.pgs: the file ends at " + std::to_string(kBoxA.size() + 40) +
+                                 ", inside the header of a record (offset " + std::to_string(kBoxA.size()) +
+                                 ", 158 bytes): the copy may have been cut short"}));
+    const json line = json::parse(Run({"--test", "--json", "cut.pgs"}).out);
+    EXPECT_EQ(line["cut_short"], json({{"at", kBoxA.size() + 170}, {"record_offset", kBoxA.size()}}));
+    EXPECT_TRUE(json::parse(Run({"--test", "--json", "clean.pgs"}).out)["cut_short"].is_null());
+}
+
+TEST_F(Cli, JsonNamesTheFileItChecked)
+{
+    WriteFile(dir / "clean.pgs", kBoxA);
+    const json line = json::parse(Run({"--test", "--json", "clean.pgs"}).out);
+    EXPECT_EQ(line["size"], kBoxA.size());
+    EXPECT_TRUE(line["crc32"].is_number_unsigned());
+    EXPECT_EQ(line["version"], JOBSIFT_VERSION_TEXT);
+    const std::string at = line["checked_at"];
+    EXPECT_TRUE(at.size() == 25 && at[10] == 'T' && (at[19] == '+' || at[19] == '-')) << at;
+}
+
+// Every output under --out, laid out as the sources below a FOLDER are; each file's active
+// programs in a folder of its own, so that two controllers' programs never meet.
+TEST_F(Cli, OutKeepsEveryOutputUnderItsFolder)
+{
+    fs::create_directories(dir / "backups" / "c1");
+    fs::create_directories(dir / "backups" / "c2");
+    WriteFile(dir / "backups" / "c1" / "line3.pgs", Concat({kBoxA, kLid}));
+    WriteFile(dir / "backups" / "c2" / "line3.pgs", Concat({kBoxA, kTray}));
+    const ProcessResult result = Run({"--out", "out/new", "--report", "--save-active", "backups"});
+    EXPECT_EQ(result.exitStatus, 1) << result.err;
+    for (const char* controller : {"c1", "c2"})
+    {
+        const fs::path out = dir / "out" / "new" / controller;
+        EXPECT_TRUE(fs::exists(out / "line3__.pgs")) << controller;
+        EXPECT_TRUE(fs::exists(out / "line3__.html")) << controller;
+        EXPECT_EQ(ReadFile(out / "line3__" / "BOX A.pga"), kBoxA) << controller;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "backups" / controller), fs::directory_iterator()), 1)
+            << "nothing beside the source";
+    }
+    EXPECT_EQ(ReadFile(dir / "out" / "new" / "c2" / "line3__" / "TRAY.pga"), kTray);
+    EXPECT_EQ(result.err.find("replaced an earlier one"), std::string::npos) << result.err;
+
+    // Named one by one, the two sources would share their outputs: the second is refused.
+    const std::string c2 = (fs::path("backups") / "c2" / "line3.pgs").string();
+    const ProcessResult named = Run({"--out", "flat", (fs::path("backups") / "c1" / "line3.pgs").string(), c2});
+    EXPECT_EQ(named.exitStatus, 2);
+    EXPECT_NE(named.err.find(c2 + ": not checked: its output "), std::string::npos) << named.err;
+    EXPECT_EQ(ReadFile(dir / "flat" / "line3__.pgs"), kBoxA) << "the first file's, untouched by the second";
+}
+
+TEST_F(Cli, SeveralFilesKeepTheirActiveProgramsApart)
+{
+    WriteFile(dir / "a.pgs", kBoxA);
+    WriteFile(dir / "b.pgs", Concat({kBoxA, kTray}));
+    const ProcessResult result = Run({"--save-active", "a.pgs", "b.pgs"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(ReadFile(dir / "a__" / "BOX A.pga"), kBoxA);
+    EXPECT_EQ(ReadFile(dir / "b__" / "TRAY.pga"), kTray);
+    EXPECT_FALSE(fs::exists(dir / "BOX A.pga"));
+    EXPECT_EQ(result.err, Lines({"2 files checked: 2 without damage, 0 with damage, 0 failed"}));
+}
+
+// An output that would replace a source or another output of the same command is refused for the
+// file it belongs to, naming both; nothing is replaced.
+TEST_F(Cli, AnOutputThatWouldReplaceASourceOrAnotherIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> sources;
+        std::vector<std::string> arguments;
+        std::string kept; // a file that must keep its bytes
+        std::string named; // what the error line names
+    };
+    const std::string sep(1, fs::path::preferred_separator);
+    const Case cases[] = {
+        {"a report over the cleaned file", {"x.pgs" + sep + "line3.html"}, {"--report"}, "x.pgs" + sep + "line3__.html",
+         "line3__.html is an output of x.pgs" + sep + "line3.html too"},
+        {"a report over the cleaned file, by its extension", {"line3.pgs.html"}, {"--report"}, "line3.pgs__.html",
+         "line3.pgs__.html is an output of line3.pgs.html too"},
+        {"two reports of one name", {"line3.pgs.bak", "line3.pgs.old"}, {"--test", "--report"}, "",
+         "line3.pgs__.html is an output of line3.pgs.bak too"},
+#ifndef _WIN32
+        {"two sources apart only in letter case", {"LINE7.PGS", "LINE7.pgs"}, {"--test", "--report"}, "",
+         "LINE7__.html is an output of LINE7.PGS too"},
+#endif
+    };
+    for (const Case& c : cases)
+    {
+        const TempDir scratch;
+        std::vector<std::string> arguments = c.arguments;
+        for (const std::string& source : c.sources)
+        {
+            fs::create_directories((scratch / source).parent_path());
+            WriteFile(scratch / source, Concat({kBoxA, kTray}));
+            arguments.push_back(source);
+        }
+        if (!c.kept.empty())
+            WriteFile(scratch / c.kept, {'o', 'l', 'd'});
+        const ProcessResult result = RunProcess(CliProgram(), arguments, scratch.path());
+        EXPECT_EQ(result.exitStatus, 2) << c.what;
+        EXPECT_NE(result.err.find(c.sources.back() + ": not checked: its output "), std::string::npos) << c.what << result.err;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << c.what << result.err;
+        if (!c.kept.empty())
+        {
+            EXPECT_EQ(ReadFile(scratch / c.kept), Bytes({'o', 'l', 'd'})) << c.what;
+        }
+        EXPECT_TRUE(TemporaryFiles(scratch.path()).empty()) << c.what;
+    }
+}
+
+#ifndef _WIN32
+// A source that is a link to its own report's name: the page would replace what the link leads
+// to, even when the check writes nothing else.
+TEST_F(Cli, AReportThatWouldReplaceTheSourceIsRefused)
+{
+    const Bytes image = Concat({kBoxA, kLid});
+    WriteFile(dir / "real__.html", image);
+    fs::create_symlink("real__.html", dir / "real.pgs");
+    const ProcessResult result = Run({"--test", "--report", "real.pgs"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("real.pgs: not checked: its output "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("real__.html would replace the source real.pgs"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(dir / "real__.html"), image);
+}
+
+// A link in a folder that leads to no file is a failed input, named, not passed over.
+TEST_F(Cli, ADanglingLinkInAFolderIsAFailedInput)
+{
+    fs::create_directory(dir / "backups");
+    WriteFile(dir / "backups" / "line1.pgs", kBoxA);
+    fs::create_symlink("gone.pgs", dir / "backups" / "line2.pgs");
+    const ProcessResult result = Run({"--test", "backups"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.err, Lines({"backups/line2.pgs: Error: File not found.",
+                                 "2 files checked: 1 without damage, 0 with damage, 1 failed (backups/line2.pgs)"}));
+}
+#endif
