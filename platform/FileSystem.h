@@ -22,6 +22,8 @@ bool CurrentDirectory(std::u16string& directory);
 
 bool IsFolder(const std::u16string& path);
 
+// Makes one folder in a folder that is there; false when it could not be made.
+bool MakeFolder(const std::u16string& path);
 // Makes the folder and those above it that are missing; true when it is there afterwards.
 bool MakeFolders(const std::u16string& path);
 

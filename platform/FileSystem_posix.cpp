@@ -45,14 +45,9 @@ bool IsFolder(const std::u16string& path)
     return ::stat(ToFileName(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool MakeFolders(const std::u16string& path)
+bool MakeFolder(const std::u16string& path)
 {
-    if (IsFolder(path))
-        return true;
-    const std::u16string parent = FolderPart(path);
-    if (!parent.empty() && parent != path && !MakeFolders(parent))
-        return false;
-    return ::mkdir(ToFileName(path).c_str(), 0777) == 0 || IsFolder(path);
+    return ::mkdir(ToFileName(path).c_str(), 0777) == 0;
 }
 
 bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity)

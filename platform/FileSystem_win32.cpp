@@ -47,14 +47,9 @@ bool IsFolder(const std::u16string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool MakeFolders(const std::u16string& path)
+bool MakeFolder(const std::u16string& path)
 {
-    if (IsFolder(path))
-        return true;
-    const std::u16string parent = FolderPart(path);
-    if (!parent.empty() && parent != path && !MakeFolders(parent))
-        return false;
-    return CreateDirectoryW(Wide(Win32Path(path)), nullptr) != 0 || IsFolder(path);
+    return CreateDirectoryW(Wide(Win32Path(path)), nullptr) != 0;
 }
 
 bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity)
