@@ -6,6 +6,7 @@
 #include "Inputs.h"
 #include "Output.h"
 #include "OutputClaims.h"
+#include "OrderedPool.h"
 #include "OutputPlan.h"
 #include "Tally.h"
 
@@ -79,7 +80,18 @@ std::optional<std::u16string> ResolveOutFolder(const CommandLine& line)
     return platform::JoinPath(location.folder, location.name);
 }
 
-// Checks the inputs of one command in turn and tells what each came to.
+// One input as the batch sees it before any check: a check to run, or why there is none.
+struct PlannedCheck
+{
+    std::u16string path; // as given
+    std::optional<CheckRequest> request;
+    PlannedOutputs outputs;
+    std::u16string problem; // for --brief
+    std::u16string message; // for the error stream
+};
+
+// Checks the inputs of one command, two at a time, and tells what each came to in the order
+// they were given.
 class CBatch
 {
 public:
@@ -89,13 +101,20 @@ public:
     {
     }
 
-    // Until all are done or an interrupt comes.
+    // Until all are told or an interrupt comes.
     void CheckAll()
     {
+        std::vector<PlannedCheck> planned;
         for (const Input& input : m_inputs)
+            planned.push_back(Plan(input));
+        std::vector<CheckedFile> checked(planned.size());
+        COrderedPool pool(planned.size(), [&](std::size_t index) { checked[index] = Check(planned[index]); });
+        for (std::size_t index = 0; index < planned.size(); ++index)
         {
-            if (platform::CInterruptWatch::ExitStatus() != 0 || !CheckOne(input))
+            pool.WaitFor(index);
+            if (platform::CInterruptWatch::ExitStatus() != 0 || !Tell(planned[index], checked[index]))
                 break;
+            checked[index] = {};
         }
     }
 
@@ -103,6 +122,52 @@ public:
 
 private:
     bool InBatch() const { return m_inputs.size() > 1; }
+
+    PlannedCheck Plan(const Input& input)
+    {
+        if (!input.problem.empty())
+            return {input.path, {}, {}, input.problem, u"jobsift-cli: " + ShownName(input.path) + u": " + input.problem};
+        if (!IsStoredProgramPath(input.path))
+            return {input.path, {}, {}, ImproperPath(), AboutFile(input.path, InBatch()) + ImproperPath()};
+        PlannedOutputs outputs = PlanOutputs(m_line, m_outFolder, input, InBatch());
+        if (const std::optional<OutputClash> clash = m_claims.Claim(input.path, outputs))
+        {
+            const std::u16string why = clash->holderIsSource ? ReplacesSource(ShownName(clash->output), ShownName(clash->holder))
+                                                             : SharedOutput(ShownName(clash->output), ShownName(clash->holder));
+            return {input.path, {}, {}, why, u"jobsift-cli: " + NotChecked(ShownName(input.path), why)};
+        }
+        const CheckOptions options{m_line.salvage, m_line.pastEnd, !m_line.testOnly, m_line.report || m_line.json,
+                                   outputs.outputFolder};
+        return {input.path, CheckRequest{input.path, options, m_line.saveActive, outputs.activeFolder}, outputs, {}, {}};
+    }
+
+    // On a thread of the pool. Nothing is started once a stop is asked for.
+    CheckedFile Check(const PlannedCheck& planned)
+    {
+        if (!planned.request || m_check.StopAsked())
+            return {};
+        for (const std::u16string& folder : {planned.outputs.outputFolder, planned.outputs.activeFolder})
+        {
+            if (!folder.empty())
+                platform::MakeFolders(folder);
+        }
+        CheckedFile checked = m_check.Run(*planned.request);
+        if (checked.run.outcome != RunOutcome::Aborted)
+            checked.reportProblem = KeepReport(m_line, checked.run);
+        return checked;
+    }
+
+    // False when the check was stopped.
+    bool Tell(const PlannedCheck& planned, const CheckedFile& checked)
+    {
+        if (!planned.request)
+            Fail(planned.path, planned.problem, planned.message);
+        else if (checked.run.outcome == RunOutcome::Aborted)
+            return false;
+        else
+            TellRun(checked);
+        return true;
+    }
 
     void Fail(const std::u16string& path, const std::u16string& why, const std::u16string& message)
     {
@@ -113,56 +178,18 @@ private:
         m_tally.Add(kExitFailed, ShownName(path));
     }
 
-    // False when the check was stopped.
-    bool CheckOne(const Input& input)
+    void TellRun(const CheckedFile& checked)
     {
-        if (!input.problem.empty())
-            Fail(input.path, input.problem, u"jobsift-cli: " + ShownName(input.path) + u": " + input.problem);
-        else if (!IsStoredProgramPath(input.path))
-            Fail(input.path, ImproperPath(), AboutFile(input.path, InBatch()) + ImproperPath());
-        else
-            return CheckPlanned(input, PlanOutputs(m_line, m_outFolder, input, InBatch()));
-        return true;
-    }
-
-    bool CheckPlanned(const Input& input, const PlannedOutputs& plan)
-    {
-        if (const std::optional<OutputClash> clash = m_claims.Claim(input.path, plan))
-        {
-            const std::u16string why = clash->holderIsSource ? ReplacesSource(ShownName(clash->output), ShownName(clash->holder))
-                                                             : SharedOutput(ShownName(clash->output), ShownName(clash->holder));
-            Fail(input.path, why, u"jobsift-cli: " + NotChecked(ShownName(input.path), why));
-            return true;
-        }
-        const FinishedRun run = m_check.Run(RequestFor(input, plan));
-        if (run.outcome == RunOutcome::Aborted)
-            return false;
-        Tell(run);
-        return true;
-    }
-
-    CheckRequest RequestFor(const Input& input, const PlannedOutputs& plan) const
-    {
-        for (const std::u16string& folder : {plan.outputFolder, plan.activeFolder})
-        {
-            if (!folder.empty())
-                platform::MakeFolders(folder);
-        }
-        const CheckOptions options{m_line.salvage, m_line.pastEnd, !m_line.testOnly, m_line.report || m_line.json,
-                                   plan.outputFolder};
-        return {input.path, options, m_line.saveActive, plan.activeFolder};
-    }
-
-    void Tell(const FinishedRun& run)
-    {
-        const std::u16string reportProblem = KeepReport(m_line, run);
+        const FinishedRun& run = checked.run;
+        for (const std::u16string& message : checked.messages)
+            output::Message(message);
         if (m_line.brief)
-            output::Print(BriefOf(run, reportProblem));
+            output::Print(BriefOf(run, checked.reportProblem));
         else
             Report(m_line, run, InBatch());
-        if (!reportProblem.empty() && !m_line.brief)
-            output::Message(u"jobsift-cli: " + reportProblem);
-        m_tally.Add(reportProblem.empty() ? StatusOf(run) : kExitFailed, ShownName(run.path));
+        if (!checked.reportProblem.empty() && !m_line.brief)
+            output::Message(u"jobsift-cli: " + checked.reportProblem);
+        m_tally.Add(checked.reportProblem.empty() ? StatusOf(run) : kExitFailed, ShownName(run.path));
     }
 
     const CommandLine& m_line;
