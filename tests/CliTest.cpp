@@ -1072,3 +1072,21 @@ TEST_F(Cli, ADanglingLinkInAFolderIsAFailedInput)
                                  "2 files checked: 1 without damage, 0 with damage, 1 failed (backups/line2.pgs)"}));
 }
 #endif
+
+// Files are checked two at a time; whatever finishes first, each is told in the order given,
+// its messages with it.
+TEST_F(Cli, FilesAreToldInTheOrderGiven)
+{
+    FileImage big;
+    for (int i = 0; i < 60; ++i)
+        big.Add(RecordBuilder(u"P" + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(12000));
+    WriteFile(dir / "big.pgs", big.bytes());
+    WriteFile(dir / "small.pgs", kBoxA);
+    WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
+    fs::create_directories(dir / "bad__" / "BOX A.pga");
+    const ProcessResult result = Run({"--brief", "--save-active", "big.pgs", "small.pgs", "bad.pgs", "small.pgs"});
+    EXPECT_EQ(result.out, Lines({"OK big.pgs: 60 good", "OK small.pgs: 1 good", "FAILED bad.pgs: 1 active programs not saved",
+                                 "FAILED small.pgs: its output " + (fs::canonical(dir.path()) / "small__.pgs").string() +
+                                     " is an output of small.pgs too"}));
+    EXPECT_EQ(result.err, Lines({"Failed to save active program BOX A", "4 files checked: 2 without damage, 0 with damage, 2 failed"}));
+}
