@@ -929,6 +929,7 @@ TEST_F(Cli, TheLastLineNamesFewFilesAndPointsToBriefForMany)
 TEST_F(Cli, ACopyCutShortSaysWhere)
 {
     WriteFile(dir / "cut.pgs", kCutTray);
+    WriteFile(dir / "clean.pgs", Concat({kBoxA, kTray}));
     WriteFile(dir / "header.pgs", FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 40).bytes());
     const ProcessResult cut = Run({"--test", "cut.pgs"});
     EXPECT_EQ(cut.exitStatus, 1);
@@ -940,7 +941,12 @@ TEST_F(Cli, ACopyCutShortSaysWhere)
                                  ", 158 bytes): the copy may have been cut short"}));
     const json line = json::parse(Run({"--test", "--json", "cut.pgs"}).out);
     EXPECT_EQ(line["cut_short"], json({{"at", kBoxA.size() + 170}, {"record_offset", kBoxA.size()}}));
-    EXPECT_TRUE(json::parse(Run({"--test", "--json", "clean.pgs"}).out)["cut_short"].is_null());
+    const json whole = json::parse(Run({"--test", "--json", "clean.pgs"}).out);
+    EXPECT_TRUE(whole["error"].is_null());
+    EXPECT_TRUE(whole["cut_short"].is_null());
+    ASSERT_EQ(Run({"--test", "--report", "cut.pgs"}).exitStatus, 1);
+    const Bytes page = ReadFile(dir / "cut__.html");
+    EXPECT_NE(std::string(page.begin(), page.end()).find("<tr><th>Cut short</th><td>" + CutTrayPlace()), std::string::npos);
 }
 
 TEST_F(Cli, JsonNamesTheFileItChecked)
