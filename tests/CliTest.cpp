@@ -849,11 +849,19 @@ namespace
 const Bytes kCutTray = FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 170).bytes();
 
 // 130 records: the plain walk takes the first 100 and leaves the rest out of the cleaned file.
+// Programs of distinct names: "P0", "P1" and so on.
+RecordBuilder Numbered(int number, std::size_t bodySize)
+{
+    std::u16string name = u"P";
+    name += platform::Decimal(static_cast<std::uint64_t>(number));
+    return RecordBuilder(name).BodyOfSize(bodySize);
+}
+
 Bytes HundredAndThirty()
 {
     FileImage image;
     for (int i = 0; i < 130; ++i)
-        image.Add(RecordBuilder(u"P" + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(4));
+        image.Add(Numbered(i, 4));
     return image.bytes();
 }
 
@@ -1085,7 +1093,7 @@ TEST_F(Cli, FilesAreToldInTheOrderGiven)
 {
     FileImage big;
     for (int i = 0; i < 60; ++i)
-        big.Add(RecordBuilder(u"P" + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(12000));
+        big.Add(Numbered(i, 12000));
     WriteFile(dir / "big.pgs", big.bytes());
     WriteFile(dir / "small.pgs", kBoxA);
     WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
