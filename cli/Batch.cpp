@@ -104,11 +104,8 @@ CheckedFile CBatch::Check(const PlannedCheck& planned)
         checked.run.outcome = RunOutcome::Aborted;
         return checked;
     }
-    for (const std::u16string& folder : {planned.outputs.outputFolder, planned.outputs.activeFolder})
-    {
-        if (!folder.empty())
-            platform::MakeFolders(folder);
-    }
+    if (!planned.outputs.outputFolder.empty())
+        platform::MakeFolders(planned.outputs.outputFolder);
     checked = m_check.Run(*planned.request);
     if (checked.run.outcome != RunOutcome::Aborted)
         checked.reportProblem = KeepReport(m_line, checked.run);

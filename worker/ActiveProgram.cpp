@@ -9,7 +9,8 @@ int SaveActiveProgram(const std::uint8_t* record, std::uint32_t length, std::u16
                       platform::FilePermissions permissions, std::u16string* savedAs)
 {
     std::u16string directory = folder;
-    if (!platform::IsPlainFileName(name) || (directory.empty() && !platform::CurrentDirectory(directory)))
+    if (!platform::IsPlainFileName(name) || (directory.empty() && !platform::CurrentDirectory(directory)) ||
+        !platform::MakeFolders(directory))
         return 0;
     const std::u16string path = platform::JoinPath(directory, name + u".pga");
     platform::CWholeFile file;
