@@ -36,7 +36,9 @@ private:
     std::optional<OutputClash> ClashOf(const std::u16string& output, const std::u16string& ownSource,
                                        const std::map<std::u16string, std::u16string>& mine) const;
 
-    std::map<std::u16string, std::u16string> m_sourceNames;               // by name key
-    std::map<platform::FileIdentity, std::u16string> m_sourceFiles;      // by identity
-    std::map<std::u16string, std::u16string> m_claimed;                  // output name key, its source
+    // Each source as given, by the key of its name and by the identity of its file.
+    std::map<std::u16string, std::u16string> m_sourceNames;
+    std::map<platform::FileIdentity, std::u16string> m_sourceFiles;
+    // The source each output claimed so far belongs to, by the key of the output's name.
+    std::map<std::u16string, std::u16string> m_claimed;
 };
