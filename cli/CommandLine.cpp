@@ -2,6 +2,8 @@
 
 namespace
 {
+constexpr char16_t kOutNeedsFolder[] = u"--out needs a folder";
+
 bool SetFlag(CommandLine& line, const std::u16string& word)
 {
     struct Flag
@@ -13,7 +15,7 @@ bool SetFlag(CommandLine& line, const std::u16string& word)
         {u"--save-active", &CommandLine::saveActive}, {u"--salvage", &CommandLine::salvage},
         {u"--past-end", &CommandLine::pastEnd},       {u"--test", &CommandLine::testOnly},
         {u"--list", &CommandLine::list},              {u"--json", &CommandLine::json},
-        {u"--report", &CommandLine::report},
+        {u"--report", &CommandLine::report},          {u"--brief", &CommandLine::brief},
         {u"--help", &CommandLine::help},              {u"-h", &CommandLine::help},
         {u"--version", &CommandLine::version},
     };
@@ -34,8 +36,8 @@ std::u16string Conflict(const CommandLine& line)
         return u"--test writes nothing, so it cannot go with --save-active";
     if (line.pastEnd && !line.salvage)
         return u"--past-end needs --salvage";
-    if (line.list && line.json)
-        return u"--list and --json are two layouts; choose one";
+    if (line.list + line.json + line.brief > 1)
+        return u"--list, --json and --brief are three layouts; choose one";
     if (!line.help && !line.version && line.files.empty())
         return u"no FILE given";
     return {};
@@ -47,15 +49,27 @@ CommandLine CommandLine::Parse(const std::vector<std::u16string>& arguments)
 {
     CommandLine line;
     bool optionsEnded = false;
+    bool outFolderNext = false;
     for (const std::u16string& word : arguments)
     {
-        if (optionsEnded || word.empty() || word[0] != u'-' || word == u"-")
+        if (outFolderNext)
+        {
+            line.outFolder = word;
+            outFolderNext = false;
+            if (word.empty() && line.problem.empty())
+                line.problem = kOutNeedsFolder;
+        }
+        else if (optionsEnded || word.empty() || word[0] != u'-' || word == u"-")
             line.files.push_back(word);
+        else if (word == u"--out")
+            outFolderNext = true;
         else if (word == u"--")
             optionsEnded = true;
         else if (!SetFlag(line, word) && line.problem.empty())
             line.problem = u"unknown option " + word;
     }
+    if (outFolderNext && line.problem.empty())
+        line.problem = kOutNeedsFolder;
     if (line.problem.empty())
         line.problem = Conflict(line);
     return line;

@@ -3,32 +3,39 @@
 #include <Check.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
-// Checks stored-program files one after another for the command line and hands back what each
-// run found. On a terminal the count of records rises live; failed saves of active program files
-// are told as they happen, and so is an active program file that replaces one written earlier in
-// the same command. `stop` set (by an interrupt) stops the run at its next record.
-class CFileCheck : private ICheckListener
+// A finished run with the messages it gave while it ran, to be told with its block.
+struct CheckedFile
+{
+    FinishedRun run;
+    std::vector<std::u16string> messages;
+    std::u16string reportProblem; // why its report could not be written; empty when written or not asked for
+};
+
+// Checks stored-program files for the command line, from any number of threads at once, and hands
+// back what each run found. On a terminal the count of records rises live; failed saves of active
+// program files are kept for the file's block, and so is an active program file that replaces
+// one written earlier in the same command. `stop` set (by an interrupt) stops each run at its next
+// record.
+class CFileCheck
 {
 public:
-    CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options);
+    explicit CFileCheck(const std::atomic<std::int32_t>& stop);
 
-    FinishedRun Run(const std::u16string& path);
+    CheckedFile Run(const CheckRequest& request);
+
+    bool StopAsked() const { return m_stop.load() != 0; }
+    // False when `path` was written before in this command.
+    bool FirstSave(const std::u16string& path);
 
 private:
-    bool StopAsked() override;
-    void OnCounted(std::uint16_t count) override;
-    void OnSaved(const std::u16string& name, const std::u16string& path) override;
-    void OnNotSaved(const std::u16string& name) override;
-
     const std::atomic<std::int32_t>& m_stop;
-    bool m_saveActive;
-    CheckOptions m_options;
     bool m_showsProgress;
-    std::chrono::steady_clock::time_point m_lastShown;
+    std::mutex m_savedLock;
     std::set<std::u16string> m_savedFiles;
 };

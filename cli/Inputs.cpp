@@ -27,11 +27,17 @@ bool IsOwnOutput(const std::u16string& name)
 // What a walk below a folder finds: the files to check and the folders it could not read.
 struct FolderFinds
 {
-    std::vector<std::u16string> files;
+    std::vector<Input> files;
     std::vector<std::u16string> unreadable;
 };
 
-void CollectBelow(const std::u16string& folder, FolderFinds& finds)
+// A link is taken whatever it leads to: one that leads to no file must fail where it is seen.
+bool IsCandidate(const platform::FolderEntry& entry)
+{
+    return (entry.isFile || (entry.isLink && !entry.isFolder)) && EndsWithPgs(entry.name) && !IsOwnOutput(entry.name);
+}
+
+void CollectBelow(const std::u16string& folder, const std::u16string& below, FolderFinds& finds)
 {
     std::vector<platform::FolderEntry> entries;
     if (!platform::ListFolder(folder, entries))
@@ -43,32 +49,32 @@ void CollectBelow(const std::u16string& folder, FolderFinds& finds)
     {
         const std::u16string path = platform::JoinPath(folder, entry.name);
         if (entry.isFolder)
-            CollectBelow(path, finds);
-        else if (entry.isFile && EndsWithPgs(entry.name) && !IsOwnOutput(entry.name))
-            finds.files.push_back(path);
+            CollectBelow(path, below.empty() ? entry.name : platform::JoinPath(below, entry.name), finds);
+        else if (IsCandidate(entry))
+            finds.files.push_back({path, {}, below});
     }
 }
 
-void AddAll(std::vector<Input>& inputs, std::vector<std::u16string> files, const std::u16string& none)
+void AddAll(std::vector<Input>& inputs, std::vector<Input> files, const std::u16string& word, const std::u16string& none)
 {
     if (files.empty())
-        inputs.push_back({{}, none});
-    std::sort(files.begin(), files.end());
-    for (std::u16string& file : files)
-        inputs.push_back({std::move(file), {}});
+        inputs.push_back({word, none, {}});
+    std::sort(files.begin(), files.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
+    for (Input& file : files)
+        inputs.push_back(std::move(file));
 }
 
 // A folder that cannot be read is a failed input of its own: the files in it are unknown.
 void AddFolder(std::vector<Input>& inputs, const std::u16string& folder)
 {
     FolderFinds finds;
-    CollectBelow(folder, finds);
+    CollectBelow(folder, {}, finds);
     std::sort(finds.unreadable.begin(), finds.unreadable.end());
     for (const std::u16string& unreadable : finds.unreadable)
-        inputs.push_back({unreadable, ShownName(unreadable) + u": this folder cannot be read"});
+        inputs.push_back({unreadable, u"this folder cannot be read", {}});
     if (finds.files.empty() && !finds.unreadable.empty())
         return;
-    AddAll(inputs, std::move(finds.files), u"no .pgs file in " + ShownName(folder));
+    AddAll(inputs, std::move(finds.files), folder, u"no .pgs file in this folder");
 }
 
 bool HasWildcard(const std::u16string& text)
@@ -81,16 +87,16 @@ void AddPattern(std::vector<Input>& inputs, const std::u16string& pattern)
     const std::u16string folder = platform::FolderPart(pattern);
     const std::u16string namePattern = platform::LastComponent(pattern);
     std::vector<platform::FolderEntry> entries;
-    std::vector<std::u16string> files;
+    std::vector<Input> files;
     if (platform::ListFolder(folder.empty() ? u"." : folder, entries))
     {
         for (const platform::FolderEntry& entry : entries)
         {
             if (entry.isFile && MatchesWildcard(namePattern, entry.name) && !IsOwnOutput(entry.name))
-                files.push_back(folder.empty() ? entry.name : platform::JoinPath(folder, entry.name));
+                files.push_back({folder.empty() ? entry.name : platform::JoinPath(folder, entry.name), {}, {}});
         }
     }
-    AddAll(inputs, std::move(files), u"no file matches " + ShownName(pattern));
+    AddAll(inputs, std::move(files), pattern, u"no file matches this pattern");
 }
 
 // A file as the file system finds it, so that two spellings of one folder compare equal.
@@ -160,7 +166,7 @@ std::vector<Input> ExpandInputs(const std::vector<std::u16string>& words, std::v
         else if (cleanedCopies.contains(LocatedKey(word, false)))
             notes.push_back(ShownName(word) + u" is left out: it is the cleaned copy of another file named here");
         else
-            inputs.push_back({word, {}});
+            inputs.push_back({word, {}, {}});
     }
     return inputs;
 }

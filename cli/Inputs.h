@@ -6,12 +6,16 @@
 // One thing to check, as the command line's words name it.
 struct Input
 {
-    std::u16string path;    // the file, as shown and opened
+    std::u16string path;    // the file, as shown and opened; with a problem, the folder or pattern
     std::u16string problem; // not empty: there is nothing to check here, and this says why
+    // For a file found below a FOLDER word: the folders between that folder and the file, so
+    // that outputs kept elsewhere keep the layout of the sources.
+    std::u16string below;
 };
 
 // Turns the FILE words into the files to check, in order. A folder stands for every file in it
-// and below it whose name ends in ".pgs" (any letter case), in sorted order; where the shell
+// and below it whose name ends in ".pgs" (any letter case), in sorted order, links among them
+// (one that leads nowhere fails its check, so that it is named); where the shell
 // leaves wildcards to the program (Windows), "*" and "?" in a path's last part are expanded
 // here. Folders and patterns pass over the program's own outputs (cleaned copies, temporary
 // files); a folder that cannot be read is an input with a problem. A file named with its own

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,25 @@ bool CurrentDirectory(std::u16string& directory);
 
 bool IsFolder(const std::u16string& path);
 
+// Makes one folder in a folder that is there; false when it could not be made.
+bool MakeFolder(const std::u16string& path);
+// Makes the folder and those above it that are missing; true when it is there afterwards.
+bool MakeFolders(const std::u16string& path);
+
+// Which file a name is, as the system tells files apart: the device and the file's number on it
+// (on Windows the volume and the file index). Two names with one identity are one file.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+// The file that `path` leads to, or with `followLink` false the directory entry itself (a link
+// is then a file of its own). False when there is no such file.
+bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity);
+
 // False when the file could not be removed.
 bool RemoveFile(const std::u16string& path);
 
@@ -32,6 +53,7 @@ struct FolderEntry
     std::u16string name;
     bool isFolder = false; // a folder of its own, not a link to one
     bool isFile = false;   // a regular file, or a link to one
+    bool isLink = false;   // a link, whether or not it leads anywhere
 };
 // The entries of a folder, "." and ".." left out, in no particular order.
 bool ListFolder(const std::u16string& folder, std::vector<FolderEntry>& entries);

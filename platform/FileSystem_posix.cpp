@@ -45,6 +45,21 @@ bool IsFolder(const std::u16string& path)
     return ::stat(ToFileName(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool MakeFolder(const std::u16string& path)
+{
+    return ::mkdir(ToFileName(path).c_str(), 0777) == 0;
+}
+
+bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity)
+{
+    struct stat info {};
+    const std::string name = ToFileName(path);
+    if ((followLink ? ::stat(name.c_str(), &info) : ::lstat(name.c_str(), &info)) != 0)
+        return false;
+    identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return true;
+}
+
 bool RemoveFile(const std::u16string& path)
 {
     return ::unlink(ToFileName(path).c_str()) == 0;
@@ -74,7 +89,8 @@ FolderEntry Describe(DIR* directory, const char* name)
     if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return entry;
     entry.isFolder = S_ISDIR(info.st_mode);
-    if (S_ISLNK(info.st_mode) && ::fstatat(folder, name, &info, 0) != 0)
+    entry.isLink = S_ISLNK(info.st_mode);
+    if (entry.isLink && ::fstatat(folder, name, &info, 0) != 0)
         return entry;
     entry.isFile = S_ISREG(info.st_mode);
     return entry;

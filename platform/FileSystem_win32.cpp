@@ -47,6 +47,27 @@ bool IsFolder(const std::u16string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool MakeFolder(const std::u16string& path)
+{
+    return CreateDirectoryW(Wide(Win32Path(path)), nullptr) != 0;
+}
+
+bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity)
+{
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE file = CreateFileW(Wide(Win32Path(path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, flags, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool identified = GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    if (identified)
+        identity = {information.dwVolumeSerialNumber,
+                    (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return identified;
+}
+
 bool RemoveFile(const std::u16string& path)
 {
     return DeleteFileW(Wide(Win32Path(path))) != 0;
@@ -74,7 +95,7 @@ bool ListFolder(const std::u16string& folder, std::vector<FolderEntry>& entries)
             continue;
         const bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         const bool isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entries.push_back({name, isDirectory && !isLink, !isDirectory});
+        entries.push_back({name, isDirectory && !isLink, !isDirectory, isLink});
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return true;

@@ -5,6 +5,22 @@
 
 namespace platform
 {
+namespace
+{
+constexpr std::size_t kDateLength = 10;
+constexpr char16_t kUtc[] = u" UTC";
+}
+
+std::u16string Iso8601(const std::u16string& localTimeText)
+{
+    std::u16string iso = localTimeText;
+    if (const std::size_t utc = iso.find(kUtc); utc != std::u16string::npos)
+        iso.erase(utc, std::char_traits<char16_t>::length(kUtc));
+    if (iso.size() > kDateLength)
+        iso[kDateLength] = u'T';
+    return iso;
+}
+
 std::u16string LocalTimeText(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes)
 {
     const char sign = utcOffsetMinutes < 0 ? '-' : '+';

@@ -9,6 +9,9 @@ namespace platform
 // UTC+01:00".
 std::u16string LocalTimeNow();
 
+// A text of LocalTimeNow as ISO 8601 writes it, for programs: "2026-12-10T18:17:10+01:00".
+std::u16string Iso8601(const std::u16string& localTimeText);
+
 // The same text for a given local time and its offset from UTC in minutes.
 std::u16string LocalTimeText(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes);
 }

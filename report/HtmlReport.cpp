@@ -82,12 +82,12 @@ std::size_t CountOf(const FinishedRun& run, Verdict first, Verdict second)
     }));
 }
 
-Text RunText(RunOutcome outcome)
+Text RunText(const FinishedRun& run)
 {
-    const Text error = CliOutcomeText(outcome);
+    const Text error = CliOutcomeText(run);
     if (!error.empty())
         return error;
-    return outcome == RunOutcome::Aborted ? u"Stopped before its end." : u"Done!";
+    return run.outcome == RunOutcome::Aborted ? u"Stopped before its end." : u"Done!";
 }
 
 Text Programs(std::uint32_t count)
@@ -119,15 +119,21 @@ Text Cleaned(const FinishedRun& run)
     return run.options.writeCleaned ? u"none kept" : u"none: the check wrote no file";
 }
 
+Text CutShortFact(const FinishedRun& run)
+{
+    const std::optional<CutShort>& cut = run.results.cutShort;
+    return cut ? Fact(u"Cut short", HtmlEscaped(CutShortLine(*cut))) : Text();
+}
+
 Text Outcome(const FinishedRun& run)
 {
     return Element(u"h2", u"Outcome") +
-           Facts(Fact(u"Result", HtmlEscaped(RunText(run.outcome))) + Fact(u"Examined", HtmlNumber(run.count)) +
+           Facts(Fact(u"Result", HtmlEscaped(RunText(run))) + Fact(u"Examined", HtmlNumber(run.count)) +
                  Fact(u"Good", HtmlNumber(CountOf(run, Verdict::Good, Verdict::Good))) +
                  Fact(u"Recovered", HtmlNumber(CountOf(run, Verdict::Recovered, Verdict::Recovered))) +
                  Fact(u"Bad", HtmlNumber(CountOf(run, Verdict::Bad, Verdict::UnknownState))) +
                  Fact(u"Duplicate", HtmlNumber(CountOf(run, Verdict::Duplicate, Verdict::Duplicate))) +
-                 LeftBehind(run) + Fact(u"Cleaned file", Cleaned(run)));
+                 CutShortFact(run) + LeftBehind(run) + Fact(u"Cleaned file", Cleaned(run)));
 }
 
 Text Map(const FinishedRun& run)

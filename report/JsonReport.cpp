@@ -2,6 +2,8 @@
 #include "Words.h"
 
 #include <Console.h>
+#include <JobsiftVersion.h>
+#include <LocalTime.h>
 #include <TextConversion.h>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,13 @@ json Names(const FinishedRun& run, Verdict first, Verdict second)
     return names;
 }
 
+json CutShortOf(const std::optional<CutShort>& cut)
+{
+    if (!cut)
+        return nullptr;
+    return {{"at", cut->at}, {"record_offset", cut->recordOffset}};
+}
+
 json Record(const ExaminedRecord& record)
 {
     return {
@@ -59,7 +68,9 @@ std::u16string JsonReport(const FinishedRun& run)
     const json line = {
         {"path", Text(run.path)},
         {"cleaned", TextOrNull(run.results.cleanedPath)},
-        {"error", TextOrNull(CliOutcomeText(run.outcome))},
+        {"error", TextOrNull(CliOutcomeText(run))},
+        {"memory_full", run.results.memoryFull},
+        {"cut_short", CutShortOf(run.results.cutShort)},
         {"examined", run.count},
         {"good", Names(run, Verdict::Good, Verdict::Good)},
         {"bad", Names(run, Verdict::Bad, Verdict::UnknownState)},
@@ -70,6 +81,10 @@ std::u16string JsonReport(const FinishedRun& run)
         {"left_behind_after_limit", left.afterRecordLimit},
         {"records", records},
         {"skipped", skipped},
+        {"size", run.results.sourceSize},
+        {"crc32", run.results.sourceCrc ? json(*run.results.sourceCrc) : json(nullptr)},
+        {"checked_at", Text(platform::Iso8601(run.results.checkedAt))},
+        {"version", JOBSIFT_VERSION_TEXT},
     };
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);
     return platform::FromUtf8(text) + platform::kNewLine;

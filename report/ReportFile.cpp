@@ -15,12 +15,13 @@ std::u16string ReportNameFor(const std::u16string& cleanedName)
     return (dot == std::u16string::npos ? cleanedName : cleanedName.substr(0, dot)) + u".html";
 }
 
-std::u16string ReportPathFor(const std::u16string& sourcePath)
+std::u16string ReportPathFor(const std::u16string& sourcePath, const std::u16string& outputFolder)
 {
     platform::FileLocation location;
     if (!platform::LocateFile(sourcePath, location))
         return {};
-    return platform::JoinPath(location.folder, ReportNameFor(StoredProgram::CleanedNameFor(location.name)));
+    return platform::JoinPath(outputFolder.empty() ? location.folder : outputFolder,
+                              ReportNameFor(StoredProgram::CleanedNameFor(location.name)));
 }
 
 std::optional<std::u16string> WriteReportFile(const FinishedRun& run)
@@ -31,7 +32,7 @@ std::optional<std::u16string> WriteReportFile(const FinishedRun& run)
 
 std::optional<std::u16string> WriteReportFile(const FinishedRun& run, std::u16string& systemReason)
 {
-    const std::u16string path = ReportPathFor(run.path);
+    const std::u16string path = ReportPathFor(run.path, run.options.outputFolder);
     const std::string page = platform::ToUtf8(HtmlReportPage(run));
     platform::CWholeFile file;
     if (path.empty())

@@ -3,7 +3,7 @@
 // The kept report of a run as a file, for every front end: after a run has ended,
 //     FinishedRun run = FinishedRunOf(job);
 //     std::optional<std::u16string> written = WriteReportFile(run);
-// writes the page (HtmlReport.h) beside the run's cleaned file and tells where; nothing written
+// writes the page (HtmlReport.h) where the run's cleaned file goes and tells where; nothing written
 // is a failed write ("File write error.").
 
 #include <FinishedRun.h>
@@ -15,9 +15,10 @@
 // name without one ("line3__.pgs" gives "line3__.html", "LINE3__" gives "LINE3__.html").
 std::u16string ReportNameFor(const std::u16string& cleanedName);
 
-// Where the report of a check of `sourcePath` goes: in the source's folder, named for its cleaned
-// file whether or not one was written. Empty when the source's folder cannot be found.
-std::u16string ReportPathFor(const std::u16string& sourcePath);
+// Where the report of a check of `sourcePath` goes: in `outputFolder` (the source's folder when
+// empty), named for its cleaned file whether or not one was written. Empty when the source's
+// folder cannot be found.
+std::u16string ReportPathFor(const std::u16string& sourcePath, const std::u16string& outputFolder);
 
 // Writes the page of the run whole or not at all, over any report of the same name. The full
 // path of the page written, or none.

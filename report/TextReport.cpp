@@ -48,7 +48,7 @@ std::u16string SalvageBlock(ProgramList list, const FinishedRun& run, Verdict ve
 
 std::u16string CountLineOf(const FinishedRun& run)
 {
-    return Line(CountLine(run.count) + (IsFailure(run.outcome) ? u"" : u"Done!"));
+    return Line(CountLine(run.count) + (CliOutcomeText(run).empty() ? u"Done!" : u""));
 }
 
 // A run that failed after its walk ("Memory size exceeded.", "Unknown Program State") still

@@ -9,9 +9,31 @@
 
 // The program's words, but for a source that is no regular file, which only the command line
 // can tell apart.
-std::u16string CliOutcomeText(RunOutcome outcome)
+std::u16string CliOutcomeText(const FinishedRun& run)
 {
-    return outcome == RunOutcome::SourceNotRegular ? u"Not a regular file." : OutcomeText(outcome);
+    if (run.results.memoryFull)
+        return {};
+    return run.outcome == RunOutcome::SourceNotRegular ? u"Not a regular file." : OutcomeText(run.outcome);
+}
+
+std::u16string GroupedNumber(std::uint64_t value)
+{
+    std::u16string digits = platform::Decimal(value);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, u',');
+    return digits;
+}
+
+std::u16string CutShortPlace(const CutShort& cut)
+{
+    const std::u16string record = cut.inHeader ? u"the header of a record" : ShownName(cut.name);
+    return u"the file ends at " + GroupedNumber(cut.at) + u", inside " + record + u" (offset " +
+           GroupedNumber(cut.recordOffset) + u", " + GroupedNumber(cut.recordSize) + u" bytes)";
+}
+
+std::u16string CutShortLine(const CutShort& cut)
+{
+    return CutShortPlace(cut) + u": the copy may have been cut short";
 }
 
 std::u16string CountLine(std::uint64_t count)
@@ -109,9 +131,14 @@ std::vector<std::u16string> LeftBehindLines(const LeftBehindCounts& left)
     return lines;
 }
 
+std::u16string ErrorText(const std::u16string& error, const std::u16string& reason)
+{
+    return error + (reason.empty() ? u"" : u" (" + reason + u")");
+}
+
 std::u16string ErrorLine(const std::u16string& error, const std::u16string& reason)
 {
-    return u"Error: " + error + (reason.empty() ? u"" : u" (" + reason + u")");
+    return u"Error: " + ErrorText(error, reason);
 }
 
 std::u16string ImproperPath()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ExaminedRecord.h>
+#include <FinishedRun.h>
 #include <RunOutcome.h>
 
 #include <cstdint>
@@ -9,7 +10,16 @@
 #include <vector>
 
 // The words the command line uses for how a run ended; empty for a run with nothing to report.
-std::u16string CliOutcomeText(RunOutcome outcome);
+// A plain walk that ends as the records fill the memory to its last byte is no error there.
+std::u16string CliOutcomeText(const FinishedRun& run);
+
+// A number with its thousands grouped: "52,932".
+std::u16string GroupedNumber(std::uint64_t value);
+
+// "the file ends at 52,932, inside FRAME 221 (offset 52,800, 1,024 bytes)".
+std::u16string CutShortPlace(const CutShort& cut);
+// The place, and what it may mean, for the error stream.
+std::u16string CutShortLine(const CutShort& cut);
 
 // "12 Files Checked...", as the dialog's count line reads while a run goes on.
 std::u16string CountLine(std::uint64_t count);
@@ -48,7 +58,8 @@ std::u16string ShownName(const std::u16string& name);
 // copies.
 std::vector<std::u16string> LeftBehindLines(const LeftBehindCounts& left);
 
-// "Error: TEXT", and the system's reason in parentheses where it gave one.
+// "TEXT", and the system's reason in parentheses where it gave one; ErrorLine puts "Error: " first.
+std::u16string ErrorText(const std::u16string& error, const std::u16string& reason);
 std::u16string ErrorLine(const std::u16string& error, const std::u16string& reason);
 
 std::u16string ImproperPath();

@@ -93,8 +93,8 @@ TEST_F(Cli, ChecksAFileAndPrintsTheResults)
     EXPECT_FALSE(fs::exists(dir / "BOX A.pga"));
 }
 
-// 0: nothing failed and every record was good or empty; 1: damage; 2: a check failed; the worst
-// file of a command decides.
+// 0: nothing failed and every record was good or empty; 1: damage, also where it stopped the
+// walk; 2: a check failed; the worst file of a command decides.
 TEST_F(Cli, ExitStatusSaysWhatWasFound)
 {
     const Bytes empty = RecordBuilder(u"", 0).BodyOfSize(10).Build();
@@ -104,6 +104,8 @@ TEST_F(Cli, ExitStatusSaysWhatWasFound)
     WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
     WriteFile(dir / "unknown.pgs", Concat({kBoxA, unknown}));
     WriteFile(dir / "exceeded.pgs", Concat({kBoxA, huge}));
+    // Damage that reads as an empty record whose length leads beyond the memory.
+    WriteFile(dir / "beyond.pgs", Concat({kBoxA, RecordBuilder(u"", 0).Lengths(0x00100000, 0).Build()}));
     WriteFile(dir / "recovered.pgs", Concat({kBoxA, huge, kTray}));
     WriteFile(dir / "duplicate.pgs", Concat({kBoxA, FileImage().EndMark().bytes(), kBoxA}));
     // Every record the plain walk reads is good or empty, but an empty record hides an intact
@@ -128,7 +130,8 @@ TEST_F(Cli, ExitStatusSaysWhatWasFound)
         {{"--test", "hidden.pgs"}, 1},
         {{"stale.pgs"}, 0},
         {{"--salvage", "stale.pgs"}, 0},
-        {{"exceeded.pgs"}, 2},
+        {{"exceeded.pgs"}, 1},
+        {{"beyond.pgs"}, 1},
         {{"missing.pgs"}, 2},
         {{"notes.txt"}, 2},
         {{"clean.pgs", "bad.pgs"}, 1},
@@ -169,14 +172,14 @@ TEST_F(Cli, SeveralFilesEachUnderItsOwnHeadingAndASummary)
     const ProcessResult result = Run({"a.pgs", "missing.pgs", "b.PGS"});
     EXPECT_EQ(result.exitStatus, 2);
     // A run that failed keeps no cleaned file and says so; "Memory size exceeded." keeps the
-    // programs found before it.
+    // programs found before it. The last line names the damaged and the failed files.
     EXPECT_EQ(result.out, Lines({"a.pgs", "1 Files Checked...Done!", "File stored as: a__.pgs",
                                  "Good Programs (kept)", "BOX A", "Bad Programs (deleted)",
                                  "missing.pgs", "0 Files Checked...", "Good Programs (not kept)", "Bad Programs (deleted)",
                                  "b.PGS", "1 Files Checked...", "File stored as: b__.PGS", "Good Programs (kept)", "TRAY",
                                  "Bad Programs (deleted)"}));
     EXPECT_EQ(result.err, Lines({"missing.pgs: Error: File not found.", "b.PGS: Error: Memory size exceeded.",
-                                 "3 files checked: 1 without damage, 0 with damage, 2 failed"}));
+                                 "3 files checked: 1 without damage, 1 with damage (b.PGS), 1 failed (missing.pgs)"}));
     EXPECT_EQ(ReadFile(dir / "b__.PGS"), kTray);
 }
 
@@ -204,7 +207,7 @@ TEST_F(Cli, ImproperPathIsSkippedAndTheOthersAreChecked)
     const ProcessResult result = Run({"notes.txt", "a.pgs"});
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.err, Lines({"notes.txt: Improper file name or file path.",
-                                 "2 files checked: 1 without damage, 0 with damage, 1 failed"}));
+                                 "2 files checked: 1 without damage, 0 with damage, 1 failed (notes.txt)"}));
     EXPECT_EQ(result.out.find("notes.txt"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "a__.pgs"));
 }
@@ -222,16 +225,21 @@ TEST_F(Cli, SalvageOnlyHeadingsAppearWhenTheyHaveEntries)
                      "Duplicate Programs (left out)", "BOX A"}));
 }
 
-TEST_F(Cli, UnknownProgramStateIsAFailedCheckThatKeepsTheCleanedFile)
+// Records that fill the memory to its last byte end the plain walk with "Unknown Program State":
+// on the command line that is a walk done, and the records alone decide the status.
+TEST_F(Cli, AFullMemoryIsNoErrorAndKeepsTheCleanedFile)
 {
     const Bytes half = RecordBuilder(u"HALF").BodyOfSize(0xC0000 / 2 - 158).Build();
     WriteFile(dir / "full.pgs", Concat({half, half}));
     const ProcessResult result = Run({"full.pgs"});
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err, Lines({"Error: Unknown Program State"}));
-    EXPECT_EQ(result.out, Lines({"2 Files Checked...", "File stored as: full__.pgs", "Good Programs (kept)", "HALF",
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, Lines({"2 Files Checked...Done!", "File stored as: full__.pgs", "Good Programs (kept)", "HALF",
                                  "HALF", "Bad Programs (deleted)"}));
     EXPECT_EQ(ReadFile(dir / "full__.pgs"), Concat({half, half}));
+    const json line = json::parse(Run({"--json", "--test", "full.pgs"}).out);
+    EXPECT_TRUE(line["error"].is_null());
+    EXPECT_EQ(line["memory_full"], true);
 }
 
 TEST_F(Cli, TestOnlyChecksAndWritesNothing)
@@ -569,7 +577,7 @@ TEST_F(Cli, AFolderChecksEveryStoredProgramFileBelowIt)
     EXPECT_LT(at2, at3);
     EXPECT_NE(at3, std::string::npos);
     EXPECT_EQ(result.out.find("line1__"), std::string::npos);
-    EXPECT_EQ(result.err, Lines({"3 files checked: 2 without damage, 1 with damage, 0 failed"}));
+    EXPECT_EQ(result.err, Lines({"3 files checked: 2 without damage, 1 with damage (" + second + "), 0 failed"}));
 
     fs::create_directory(dir / "nothing");
     EXPECT_EQ(Run({"nothing"}).exitStatus, 2);
@@ -641,7 +649,7 @@ TEST_F(Cli, OnATerminalTheWorkerRunsBesideTheLiveCount)
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.out.find("60 Files Checked...Done!"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("LID"), std::string::npos);
-    EXPECT_NE(result.out.find("2 files checked: 1 without damage, 1 with damage, 0 failed"), std::string::npos);
+    EXPECT_NE(result.out.find("2 files checked: 1 without damage, 1 with damage (bad.pgs), 0 failed"), std::string::npos);
     EXPECT_EQ(ReadFile(dir / "bad__.pgs"), kBoxA);
 }
 
@@ -877,4 +885,265 @@ TEST_F(Cli, AKilledRunLeavesEveryOutputOldOrWhole)
     EXPECT_EQ(again.err, Lines({"40 files checked: 40 without damage, 0 with damage, 0 failed"}));
 }
 #endif
+}
+
+namespace
+{
+const Bytes kCutTray = FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 170).bytes();
+
+// 130 records: the plain walk takes the first 100 and leaves the rest out of the cleaned file.
+// Programs of distinct names: "P0", "P1" and so on.
+RecordBuilder Numbered(int number, std::size_t bodySize)
+{
+    std::u16string name = u"P";
+    name += platform::Decimal(static_cast<std::uint64_t>(number));
+    return RecordBuilder(name).BodyOfSize(bodySize);
+}
+
+Bytes HundredAndThirty()
+{
+    FileImage image;
+    for (int i = 0; i < 130; ++i)
+        image.Add(Numbered(i, 4));
+    return image.bytes();
+}
+
+std::string CutTrayPlace()
+{
+    return "the file ends at " + std::to_string(kBoxA.size() + 170) + ", inside TRAY (offset " +
+           std::to_string(kBoxA.size()) + ", " + std::to_string(kTray.size()) + " bytes)";
+}
+}
+
+// One line a file: the verdict, the file as given and why; the status of each kind on its own.
+TEST_F(Cli, BriefGivesOneLineAFileAndItsStatus)
+{
+    WriteFile(dir / "clean.pgs", Concat({kBoxA, kTray}));
+    WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
+    WriteFile(dir / "cut.pgs", kCutTray);
+    WriteFile(dir / "many.pgs", HundredAndThirty());
+    WriteFile(dir / "exceeded.pgs", Concat({kBoxA, RecordBuilder(u"HUGE").Lengths(0xFFFFFFFF, 0).Build()}));
+    struct Case
+    {
+        const char* file;
+        std::string line;
+        int status;
+    };
+    const Case cases[] = {
+        {"clean.pgs", "OK clean.pgs: 2 good", 0},
+        {"bad.pgs", "DAMAGED bad.pgs: 1 bad", 1},
+        {"cut.pgs", "DAMAGED cut.pgs: " + CutTrayPlace() + ", 1 bad", 1},
+        {"many.pgs", "INCOMPLETE many.pgs: 100 good, 30 intact after the 100th record", 1},
+        {"exceeded.pgs", "DAMAGED exceeded.pgs: Memory size exceeded.", 1},
+        {"missing.pgs", "FAILED missing.pgs: File not found.", 2},
+        {"notes.txt", "FAILED notes.txt: Improper file name or file path.", 2},
+    };
+    std::vector<std::string> all = {"--test", "--brief"};
+    std::string lines;
+    for (const Case& c : cases)
+    {
+        const ProcessResult result = Run({"--test", "--brief", c.file});
+        EXPECT_EQ(result.out, c.line + NL) << c.file;
+        EXPECT_EQ(result.exitStatus, c.status) << c.file;
+        all.push_back(c.file);
+        lines += c.line + NL;
+    }
+    const ProcessResult batch = Run(all);
+    EXPECT_EQ(batch.out, lines);
+    EXPECT_EQ(batch.exitStatus, 2);
+    EXPECT_EQ(batch.err, Lines({"7 files checked: 1 without damage, 4 with damage, 2 failed"}));
+    EXPECT_EQ(Run({"--brief", "--json", "clean.pgs"}).exitStatus, 7);
+}
+
+// Without --brief the last line names the damaged and the failed files while there are at most
+// ten of each.
+TEST_F(Cli, TheLastLineNamesFewFilesAndPointsToBriefForMany)
+{
+    std::vector<std::string> words = {"--test", "clean.pgs"};
+    WriteFile(dir / "clean.pgs", kBoxA);
+    for (int i = 0; i < 11; ++i)
+    {
+        const std::string name = "bad" + std::to_string(i) + ".pgs";
+        WriteFile(dir / name, Concat({kBoxA, kLid}));
+        words.push_back(name);
+    }
+    words.push_back("missing.pgs");
+    const ProcessResult result = Run(words);
+    EXPECT_NE(result.err.find(NL + "13 files checked: 1 without damage, 11 with damage (--brief lists them), 1 failed "
+                                   "(missing.pgs)" + NL),
+              std::string::npos)
+        << result.err;
+}
+
+// A header cut inside bytes that are not free memory reads as an end mark: the copy would pass for
+// whole.
+TEST_F(Cli, ACopyCutShortSaysWhere)
+{
+    WriteFile(dir / "cut.pgs", kCutTray);
+    WriteFile(dir / "clean.pgs", Concat({kBoxA, kTray}));
+    WriteFile(dir / "header.pgs", FileImage().Add(kBoxA).Add(kTray).Truncate(kBoxA.size() + 40).bytes());
+    const ProcessResult cut = Run({"--test", "cut.pgs"});
+    EXPECT_EQ(cut.exitStatus, 1);
+    EXPECT_EQ(cut.err, Lines({"cut.pgs: " + CutTrayPlace() + ": the copy may have been cut short"}));
+    const ProcessResult header = Run({"--test", "header.pgs"});
+    EXPECT_EQ(header.exitStatus, 1);
+    EXPECT_EQ(header.err, Lines({"header.pgs: the file ends at " + std::to_string(kBoxA.size() + 40) +
+                                 ", inside the header of a record (offset " + std::to_string(kBoxA.size()) +
+                                 ", 158 bytes): the copy may have been cut short"}));
+    const json line = json::parse(Run({"--test", "--json", "cut.pgs"}).out);
+    EXPECT_EQ(line["cut_short"], json({{"at", kBoxA.size() + 170}, {"record_offset", kBoxA.size()}}));
+    const json whole = json::parse(Run({"--test", "--json", "clean.pgs"}).out);
+    EXPECT_TRUE(whole["error"].is_null());
+    EXPECT_TRUE(whole["cut_short"].is_null());
+    ASSERT_EQ(Run({"--test", "--report", "cut.pgs"}).exitStatus, 1);
+    const Bytes page = ReadFile(dir / "cut__.html");
+    EXPECT_NE(std::string(page.begin(), page.end()).find("<tr><th>Cut short</th><td>" + CutTrayPlace()), std::string::npos);
+}
+
+TEST_F(Cli, JsonNamesTheFileItChecked)
+{
+    WriteFile(dir / "clean.pgs", kBoxA);
+    const json line = json::parse(Run({"--test", "--json", "clean.pgs"}).out);
+    EXPECT_EQ(line["size"], kBoxA.size());
+    EXPECT_TRUE(line["crc32"].is_number_unsigned());
+    EXPECT_EQ(line["version"], JOBSIFT_VERSION_TEXT);
+    const std::string at = line["checked_at"];
+    EXPECT_TRUE(at.size() == 25 && at[10] == 'T' && (at[19] == '+' || at[19] == '-')) << at;
+}
+
+// Every output under --out, laid out as the sources below a FOLDER are; each file's active
+// programs in a folder of its own, so that two controllers' programs never meet.
+TEST_F(Cli, OutKeepsEveryOutputUnderItsFolder)
+{
+    fs::create_directories(dir / "backups" / "c1");
+    fs::create_directories(dir / "backups" / "c2");
+    WriteFile(dir / "backups" / "c1" / "line3.pgs", Concat({kBoxA, kLid}));
+    WriteFile(dir / "backups" / "c2" / "line3.pgs", Concat({kBoxA, kTray}));
+    const ProcessResult result = Run({"--out", "out/new", "--report", "--save-active", "backups"});
+    EXPECT_EQ(result.exitStatus, 1) << result.err;
+    for (const char* controller : {"c1", "c2"})
+    {
+        const fs::path out = dir / "out" / "new" / controller;
+        EXPECT_TRUE(fs::exists(out / "line3__.pgs")) << controller;
+        EXPECT_TRUE(fs::exists(out / "line3__.html")) << controller;
+        EXPECT_EQ(ReadFile(out / "line3__" / "BOX A.pga"), kBoxA) << controller;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "backups" / controller), fs::directory_iterator()), 1)
+            << "nothing beside the source";
+    }
+    EXPECT_EQ(ReadFile(dir / "out" / "new" / "c2" / "line3__" / "TRAY.pga"), kTray);
+    EXPECT_EQ(result.err.find("replaced an earlier one"), std::string::npos) << result.err;
+
+    // Named one by one, the two sources would share their outputs: the second is refused.
+    const std::string c2 = (fs::path("backups") / "c2" / "line3.pgs").string();
+    const ProcessResult named = Run({"--out", "flat", (fs::path("backups") / "c1" / "line3.pgs").string(), c2});
+    EXPECT_EQ(named.exitStatus, 2);
+    EXPECT_NE(named.err.find(c2 + ": not checked: its output "), std::string::npos) << named.err;
+    EXPECT_EQ(ReadFile(dir / "flat" / "line3__.pgs"), kBoxA) << "the first file's, untouched by the second";
+}
+
+TEST_F(Cli, SeveralFilesKeepTheirActiveProgramsApart)
+{
+    WriteFile(dir / "a.pgs", kBoxA);
+    WriteFile(dir / "b.pgs", Concat({kBoxA, kTray}));
+    const ProcessResult result = Run({"--save-active", "a.pgs", "b.pgs"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(ReadFile(dir / "a__" / "BOX A.pga"), kBoxA);
+    EXPECT_EQ(ReadFile(dir / "b__" / "TRAY.pga"), kTray);
+    EXPECT_FALSE(fs::exists(dir / "BOX A.pga"));
+    EXPECT_EQ(result.err, Lines({"2 files checked: 2 without damage, 0 with damage, 0 failed"}));
+}
+
+// An output that would replace a source or another output of the same command is refused for the
+// file it belongs to, naming both; nothing is replaced.
+TEST_F(Cli, AnOutputThatWouldReplaceASourceOrAnotherIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> sources;
+        std::vector<std::string> arguments;
+        std::string kept; // a file that must keep its bytes
+        std::string named; // what the error line names
+    };
+    const std::string sep(1, fs::path::preferred_separator);
+    const Case cases[] = {
+        {"a report over the cleaned file", {"x.pgs" + sep + "line3.html"}, {"--report"}, "x.pgs" + sep + "line3__.html",
+         "line3__.html is an output of x.pgs" + sep + "line3.html too"},
+        {"a report over the cleaned file, by its extension", {"line3.pgs.html"}, {"--report"}, "line3.pgs__.html",
+         "line3.pgs__.html is an output of line3.pgs.html too"},
+        {"two reports of one name", {"line3.pgs.bak", "line3.pgs.old"}, {"--test", "--report"}, "",
+         "line3.pgs__.html is an output of line3.pgs.bak too"},
+#ifndef _WIN32
+        {"two sources apart only in letter case", {"LINE7.PGS", "LINE7.pgs"}, {"--test", "--report"}, "",
+         "LINE7__.html is an output of LINE7.PGS too"},
+#endif
+    };
+    for (const Case& c : cases)
+    {
+        const TempDir scratch;
+        std::vector<std::string> arguments = c.arguments;
+        for (const std::string& source : c.sources)
+        {
+            fs::create_directories((scratch / source).parent_path());
+            WriteFile(scratch / source, Concat({kBoxA, kTray}));
+            arguments.push_back(source);
+        }
+        if (!c.kept.empty())
+            WriteFile(scratch / c.kept, {'o', 'l', 'd'});
+        const ProcessResult result = RunProcess(CliProgram(), arguments, scratch.path());
+        EXPECT_EQ(result.exitStatus, 2) << c.what;
+        EXPECT_NE(result.err.find(c.sources.back() + ": not checked: its output "), std::string::npos) << c.what << result.err;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << c.what << result.err;
+        if (!c.kept.empty())
+        {
+            EXPECT_EQ(ReadFile(scratch / c.kept), Bytes({'o', 'l', 'd'})) << c.what;
+        }
+        EXPECT_TRUE(TemporaryFiles(scratch.path()).empty()) << c.what;
+    }
+}
+
+#ifndef _WIN32
+// A source that is a link to its own report's name: the page would replace what the link leads
+// to, even when the check writes nothing else.
+TEST_F(Cli, AReportThatWouldReplaceTheSourceIsRefused)
+{
+    const Bytes image = Concat({kBoxA, kLid});
+    WriteFile(dir / "real__.html", image);
+    fs::create_symlink("real__.html", dir / "real.pgs");
+    const ProcessResult result = Run({"--test", "--report", "real.pgs"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("real.pgs: not checked: its output "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("real__.html would replace the source real.pgs"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(dir / "real__.html"), image);
+}
+
+// A link in a folder that leads to no file is a failed input, named, not passed over.
+TEST_F(Cli, ADanglingLinkInAFolderIsAFailedInput)
+{
+    fs::create_directory(dir / "backups");
+    WriteFile(dir / "backups" / "line1.pgs", kBoxA);
+    fs::create_symlink("gone.pgs", dir / "backups" / "line2.pgs");
+    const ProcessResult result = Run({"--test", "backups"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.err, Lines({"backups/line2.pgs: Error: File not found.",
+                                 "2 files checked: 1 without damage, 0 with damage, 1 failed (backups/line2.pgs)"}));
+}
+#endif
+
+// Files are checked two at a time; whatever finishes first, each is told in the order given,
+// its messages with it.
+TEST_F(Cli, FilesAreToldInTheOrderGiven)
+{
+    FileImage big;
+    for (int i = 0; i < 60; ++i)
+        big.Add(Numbered(i, 12000));
+    WriteFile(dir / "big.pgs", big.bytes());
+    WriteFile(dir / "small.pgs", kBoxA);
+    WriteFile(dir / "bad.pgs", Concat({kBoxA, kLid}));
+    fs::create_directories(dir / "bad__" / "BOX A.pga");
+    const ProcessResult result = Run({"--brief", "--save-active", "big.pgs", "small.pgs", "bad.pgs", "small.pgs"});
+    EXPECT_EQ(result.out, Lines({"OK big.pgs: 60 good", "OK small.pgs: 1 good", "FAILED bad.pgs: 1 active programs not saved",
+                                 "FAILED small.pgs: its output " + (fs::canonical(dir.path()) / "small__.pgs").string() +
+                                     " is an output of small.pgs too"}));
+    EXPECT_EQ(result.err, Lines({"Failed to save active program BOX A", "4 files checked: 2 without damage, 0 with damage, 2 failed"}));
 }

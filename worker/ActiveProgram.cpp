@@ -5,11 +5,12 @@
 #include <Paths.h>
 #include <WholeFile.h>
 
-int SaveActiveProgram(const std::uint8_t* record, std::uint32_t length, std::u16string name,
+int SaveActiveProgram(const std::uint8_t* record, std::uint32_t length, std::u16string name, const std::u16string& folder,
                       platform::FilePermissions permissions, std::u16string* savedAs)
 {
-    std::u16string directory;
-    if (!platform::IsPlainFileName(name) || !platform::CurrentDirectory(directory))
+    std::u16string directory = folder;
+    if (!platform::IsPlainFileName(name) || (directory.empty() && !platform::CurrentDirectory(directory)) ||
+        !platform::MakeFolders(directory))
         return 0;
     const std::u16string path = platform::JoinPath(directory, name + u".pga");
     platform::CWholeFile file;

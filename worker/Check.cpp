@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "ActiveProgram.h"
+#include "CutShortCheck.h"
 #include "ImageLoad.h"
 #include "SourceFingerprint.h"
 
@@ -69,7 +70,7 @@ private:
     void SaveActive(const std::u16string& name, const std::uint8_t* bytes, std::uint32_t size)
     {
         std::u16string savedAs;
-        if (SaveActiveProgram(bytes, size, name, m_run.results.sourcePermissions, &savedAs) != 0)
+        if (SaveActiveProgram(bytes, size, name, m_request.activeFolder, m_run.results.sourcePermissions, &savedAs) != 0)
         {
             m_listener.OnSaved(name, savedAs);
             return;
@@ -181,13 +182,14 @@ RunOutcome WriteCleaned(platform::CWholeFile& output, CProgramImage& image, CRun
     return RunOutcome::Completed;
 }
 
-// The cleaned file goes beside the source. A name that is the source itself, as a second name or
+// The cleaned file goes beside the source, or into the folder the options name. A name that is the source itself, as a second name or
 // as the link the source was opened through, is refused before anything is written: the rename
 // would put the cleaned programs in place of the source's. Empty once the cleaned file is created.
 std::optional<RunOutcome> CreateCleaned(const platform::CFile& source, const platform::FileLocation& location,
-                                        platform::CWholeFile& output, CheckResults& results)
+                                        const CheckOptions& options, platform::CWholeFile& output, CheckResults& results)
 {
-    const std::u16string cleaned = platform::JoinPath(location.folder, StoredProgram::CleanedNameFor(location.name));
+    const std::u16string& folder = options.outputFolder.empty() ? location.folder : options.outputFolder;
+    const std::u16string cleaned = platform::JoinPath(folder, StoredProgram::CleanedNameFor(location.name));
     if (source.IsNamedBy(cleaned))
         return RunOutcome::CleanedIsSource;
     if (!output.Create(cleaned, results.sourcePermissions))
@@ -224,7 +226,7 @@ RunOutcome Check(const CheckRequest& request, ICheckListener& listener, Finished
     {
         if (!located)
             return RunOutcome::OutputNotCreated;
-        if (const std::optional<RunOutcome> failed = CreateCleaned(source, location, output, results))
+        if (const std::optional<RunOutcome> failed = CreateCleaned(source, location, request.options, output, results))
             return *failed;
     }
 
@@ -255,6 +257,8 @@ RunOutcome Check(const CheckRequest& request, ICheckListener& listener, Finished
     if (end == WalkEnd::Aborted)
         return RunOutcome::Aborted;
     results.endMark = EndMarkMet(image, end, visitor.Reached());
+    results.cutShort = FindCutShort(image, run.records, visitor.Reached());
+    results.memoryFull = end == WalkEnd::BeyondMemory && visitor.Reached() == StoredProgram::kMemorySize;
     if (writing)
     {
         const RunOutcome written = WriteCleaned(output, image, visitor, results);

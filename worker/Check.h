@@ -17,6 +17,7 @@ struct CheckRequest
     std::u16string path; // the stored-program file, as given
     CheckOptions options;
     bool saveActive = false; // also write each good program by itself as an active program file
+    std::u16string activeFolder = {}; // where those go; empty: the current folder
 };
 
 // What a run tells its front end while it goes on. Every call comes from the thread that runs the

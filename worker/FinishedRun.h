@@ -19,6 +19,20 @@ struct CheckOptions
     // Also the size and CRC-32 of the whole source, which only a report shows: one more pass
     // over every byte.
     bool describeSource = false;
+    // Where the cleaned file and the report go; empty: beside the source.
+    std::u16string outputFolder = {};
+};
+
+// Where a copy that was cut short ends: the file's last byte lies inside a stored program that
+// fits the memory, or inside a header that is not free memory (free memory reads as 0xFF, so a
+// cut there reads as an end mark). A file that ends at a record's end is not cut short.
+struct CutShort
+{
+    std::uint64_t at = 0;           // the file's size
+    std::uint64_t recordOffset = 0; // where the record the file ends in starts
+    std::uint64_t recordSize = 0;   // its size; a header's for a cut header
+    std::u16string name;            // the program's name; empty for a cut header
+    bool inHeader = false;
 };
 
 // What a run leaves besides its records.
@@ -41,6 +55,10 @@ struct CheckResults
     platform::FilePermissions sourcePermissions;
     // Where the first end mark the walk met lies; none when the walk stopped before one.
     std::optional<std::uint64_t> endMark;
+    std::optional<CutShort> cutShort;
+    // The plain walk's records fill the memory to its last byte: its "Unknown Program State" says
+    // no more than that the memory is full.
+    bool memoryFull = false;
     // The system's words for why the source could not be opened or the cleaned file created;
     // empty when it only said "not found" or gave no reason.
     std::u16string systemReason;

@@ -28,12 +28,18 @@ def record(name, state, body):
     return struct.pack(">I", zlib.crc32(data[4:]) & 0xFFFFFFFF) + data[4:]
 
 
+def body_of(start, length):
+    """Byte k is (start + 7k) mod 256: one period of 256 bytes, repeated."""
+    period = bytes((start + k * 7) & 0xFF for k in range(256))
+    return (period * (length // 256 + 1))[:length]
+
+
 def full_image(seed):
     """84 records of 7,864 bytes and 16 of 7,866: the memory to its last byte."""
     records = []
     for i in range(100):
         size = 7864 if i < 84 else 7866
-        body = bytes((seed + i + k * 7) & 0xFF for k in range(size - HEADER))
+        body = body_of(seed + i, size - HEADER)
         records.append(record("JOB %03d" % i, 1 + i % 4, body))
     image = b"".join(records)
     assert len(image) == MEMORY
