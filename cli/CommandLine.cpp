@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "BackupOptions.h"
 
 namespace
 {
@@ -36,6 +37,8 @@ std::u16string Conflict(const CommandLine& line)
         return u"--past-end needs --salvage";
     if (line.list && line.json)
         return u"--list and --json are two layouts; choose one";
+    if (std::u16string conflict = BackupConflict(line); !conflict.empty())
+        return conflict;
     if (!line.help && !line.version && line.files.empty())
         return u"no FILE given";
     return {};
@@ -47,13 +50,14 @@ CommandLine CommandLine::Parse(const std::vector<std::u16string>& arguments)
 {
     CommandLine line;
     bool optionsEnded = false;
-    for (const std::u16string& word : arguments)
+    for (std::size_t i = 0; i < arguments.size(); ++i)
     {
+        const std::u16string& word = arguments[i];
         if (optionsEnded || word.empty() || word[0] != u'-' || word == u"-")
             line.files.push_back(word);
         else if (word == u"--")
             optionsEnded = true;
-        else if (!SetFlag(line, word) && line.problem.empty())
+        else if (!SetFlag(line, word) && !SetBackupOption(line, arguments, i) && line.problem.empty())
             line.problem = u"unknown option " + word;
     }
     if (line.problem.empty())

@@ -12,7 +12,7 @@
 // run found. On a terminal the count of records rises live; failed saves of active program files
 // are told as they happen, and so is an active program file that replaces one written earlier in
 // the same command. `stop` set (by an interrupt) stops the run at its next record.
-class CFileCheck : private ICheckListener
+class CFileCheck : public ICheckListener
 {
 public:
     CFileCheck(const std::atomic<std::int32_t>& stop, bool saveActive, CheckOptions options);

@@ -45,6 +45,15 @@ bool IsFolder(const std::u16string& path)
     return ::stat(ToFileName(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool FileModifiedTime(const std::u16string& path, ModifiedTime& time)
+{
+    struct stat info {};
+    if (::stat(ToFileName(path).c_str(), &info) != 0)
+        return false;
+    time = {static_cast<std::int64_t>(info.st_mtim.tv_sec), static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
+    return true;
+}
+
 bool RemoveFile(const std::u16string& path)
 {
     return ::unlink(ToFileName(path).c_str()) == 0;

@@ -1,4 +1,5 @@
 #include "JsonReport.h"
+#include "JsonObject.h"
 #include "Words.h"
 
 #include <Console.h>
@@ -6,14 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
-// Keys keep the order they are written in, for people who read the lines too.
-using json = nlohmann::ordered_json;
+json JsonText(const std::u16string& text)
+{
+    return platform::ToUtf8(text);
+}
+
+std::u16string JsonLine(const json& object)
+{
+    const std::string text = object.dump(-1, ' ', false, json::error_handler_t::replace);
+    return platform::FromUtf8(text) + platform::kNewLine;
+}
 
 namespace
 {
 json Text(const std::u16string& text)
 {
-    return platform::ToUtf8(text);
+    return JsonText(text);
 }
 
 json TextOrNull(const std::u16string& text)
@@ -47,7 +56,7 @@ json Record(const ExaminedRecord& record)
 }
 }
 
-std::u16string JsonReport(const FinishedRun& run)
+json JsonReportObject(const FinishedRun& run)
 {
     json records = json::array();
     for (const ExaminedRecord& record : run.records)
@@ -56,7 +65,7 @@ std::u16string JsonReport(const FinishedRun& run)
     for (const SkippedRange& range : run.results.skipped)
         skipped.push_back({{"offset", range.offset}, {"length", range.length}});
     const LeftBehindCounts left = CountLeftBehind(run.results.leftBehind);
-    const json line = {
+    return {
         {"path", Text(run.path)},
         {"cleaned", TextOrNull(run.results.cleanedPath)},
         {"error", TextOrNull(CliOutcomeText(run.outcome))},
@@ -70,6 +79,9 @@ std::u16string JsonReport(const FinishedRun& run)
         {"records", records},
         {"skipped", skipped},
     };
-    const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);
-    return platform::FromUtf8(text) + platform::kNewLine;
+}
+
+std::u16string JsonReport(const FinishedRun& run)
+{
+    return JsonLine(JsonReportObject(run));
 }

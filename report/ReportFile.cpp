@@ -22,13 +22,18 @@ std::u16string ReportPathFor(const std::u16string& sourcePath)
     return platform::JoinPath(location.folder, ReportNameFor(StoredProgram::CleanedNameFor(location.name)));
 }
 
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run)
+std::optional<std::u16string> WritePageFile(const std::u16string& path, const std::u16string& page,
+                                            platform::FilePermissions permissions)
 {
-    const std::u16string path = ReportPathFor(run.path);
-    const std::string page = platform::ToUtf8(HtmlReportPage(run));
+    const std::string bytes = platform::ToUtf8(page);
     platform::CWholeFile file;
-    if (path.empty() || !file.Create(path, run.results.sourcePermissions) || !file.Write(page.data(), static_cast<std::uint32_t>(page.size())) ||
-        !file.Commit())
+    if (path.empty() || !file.Create(path, permissions) ||
+        !file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size())) || !file.Commit())
         return std::nullopt;
     return file.FinalPath();
+}
+
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, const std::u16string& moreSections)
+{
+    return WritePageFile(ReportPathFor(run.path), HtmlReportPage(run, moreSections), run.results.sourcePermissions);
 }

@@ -8,6 +8,8 @@
 
 #include <FinishedRun.h>
 
+#include <File.h>
+
 #include <optional>
 #include <string>
 
@@ -21,4 +23,10 @@ std::u16string ReportPathFor(const std::u16string& sourcePath);
 
 // Writes the page of the run whole or not at all, over any report of the same name. The full
 // path of the page written, or none.
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run);
+// `moreSections` as HtmlReportPage takes them.
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, const std::u16string& moreSections = {});
+
+// Writes a page (HtmlReport.h) whole or not at all, as UTF-8, over any file of the same name.
+// The full path written, or none.
+std::optional<std::u16string> WritePageFile(const std::u16string& path, const std::u16string& page,
+                                            platform::FilePermissions permissions);

@@ -1,0 +1,31 @@
+#include "BackupChecks.h"
+
+#include "Output.h"
+
+#include <BackupContents.h>
+#include <Words.h>
+
+CBackupChecks::CBackupChecks() : m_check(m_stop, false, BackupCheckOptions())
+{
+}
+
+std::optional<FinishedRun> CBackupChecks::Check(const std::u16string& path)
+{
+    if (platform::CInterruptWatch::ExitStatus() != 0)
+        return std::nullopt;
+    FinishedRun run = m_check.Run(path);
+    if (run.outcome == RunOutcome::Aborted)
+        return std::nullopt;
+    return run;
+}
+
+int CBackupChecks::Interrupted()
+{
+    output::Message(u"jobsift-cli: interrupted");
+    return platform::CInterruptWatch::ExitStatus();
+}
+
+std::u16string FailureLine(const FinishedRun& run)
+{
+    return ShownName(run.path) + u": " + ErrorLine(CliOutcomeText(run.outcome), run.results.systemReason);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FileCheck.h"
+
+#include <Interrupts.h>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Checks backups one after another for the tasks that span several, as a salvage that writes
+// nothing, while Ctrl-C stops the command in order.
+class CBackupChecks
+{
+public:
+    CBackupChecks();
+
+    // The finished check of `path`; none once an interrupt came.
+    std::optional<FinishedRun> Check(const std::u16string& path);
+    // Hears of what the task writes besides, and asks whether to stop.
+    ICheckListener& Listener() { return m_check; }
+
+    // Tells of the interrupt; the command's exit status.
+    static int Interrupted();
+
+private:
+    std::atomic<std::int32_t> m_stop{0};
+    platform::CInterruptWatch m_watch{m_stop};
+    CFileCheck m_check;
+};
+
+// The error line of a check that failed, naming its file.
+std::u16string FailureLine(const FinishedRun& run);
