@@ -14,26 +14,12 @@ std::u16string Line(const std::u16string& text)
     return text + platform::kNewLine;
 }
 
+// The group's heading, in the order of ComparedStatus.
 const char16_t* GroupName(ComparedStatus status)
 {
-    switch (status)
-    {
-    case ComparedStatus::Unchanged:
-        return u"Unchanged";
-    case ComparedStatus::Changed:
-        return u"Changed";
-    case ComparedStatus::Added:
-        return u"Added";
-    case ComparedStatus::Removed:
-        return u"Removed";
-    case ComparedStatus::DamagedInNew:
-        return u"Damaged in New";
-    case ComparedStatus::DamagedInOld:
-        return u"Damaged in Old";
-    case ComparedStatus::Damaged:
-        break;
-    }
-    return u"Damaged";
+    constexpr const char16_t* kNames[] = {u"Unchanged",      u"Changed",        u"Added",  u"Removed",
+                                          u"Damaged in New", u"Damaged in Old", u"Damaged"};
+    return kNames[static_cast<int>(status)];
 }
 
 // A program missing from a damaged newer backup may have been lost in the damage.

@@ -1,4 +1,5 @@
 // jobsift-cli over several backups, run as a process: --compare, --restore-from and --from-offset.
+#include "support/CliRun.h"
 #include "support/Process.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -19,14 +20,6 @@ using nlohmann::json;
 
 namespace
 {
-#ifdef _WIN32
-const std::string NL = "\r\n";
-const std::string kExe = ".exe";
-#else
-const std::string NL = "\n";
-const std::string kExe;
-#endif
-
 // A damaged copy of an intact record: its header, and so its stored checksum, still names its
 // version.
 Bytes BodyFlipped(Bytes record)
@@ -42,30 +35,10 @@ const Bytes kP2 = RecordBuilder(u"P").Body({1, 2, 4}).Build();
 const Bytes kPBad = BodyFlipped(kP1);
 const Bytes kPUnknown = RecordBuilder(u"P", 9).Build();
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + NL;
-    return text;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    FileImage image;
-    for (const Bytes& part : parts)
-        image.Add(part);
-    return image.bytes();
-}
-
 class Backups : public testing::Test
 {
 protected:
-    ProcessResult Run(const std::vector<std::string>& arguments)
-    {
-        const fs::path program = BuildProgram(fs::path("cli") / std::string("jobsift-cli").append(kExe));
-        return RunProcess(program, arguments, dir.path());
-    }
+    ProcessResult Run(const std::vector<std::string>& arguments) { return RunProcess(CliProgram(), arguments, dir.path()); }
 
     // A backup written `age` hours before now, so that the order by modification time is known.
     void Backup(const fs::path& name, const Bytes& bytes, int age = 1)
@@ -398,7 +371,7 @@ TEST_F(Backups, CtrlCAmongTheOlderBackupsLeavesEveryOutputAsItWas)
     const Bytes earlier(64, 0x42);
     WriteFile(dir / "line__.pgs", earlier);
     words.push_back("line.pgs");
-    RunningProcess cli(BuildProgram(fs::path("cli") / "jobsift-cli"), words, dir.path());
+    RunningProcess cli(CliProgram(), words, dir.path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (cli.ErrorsSoFar().find("pipe.pgs") == std::string::npos && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -2,24 +2,9 @@
 
 const char* ComparedStatusName(ComparedStatus status)
 {
-    switch (status)
-    {
-    case ComparedStatus::Unchanged:
-        return "unchanged";
-    case ComparedStatus::Changed:
-        return "changed";
-    case ComparedStatus::Added:
-        return "added";
-    case ComparedStatus::Removed:
-        return "removed";
-    case ComparedStatus::DamagedInNew:
-        return "damaged-in-new";
-    case ComparedStatus::DamagedInOld:
-        return "damaged-in-old";
-    case ComparedStatus::Damaged:
-        break;
-    }
-    return "damaged";
+    constexpr const char* kNames[] = {"unchanged",      "changed",        "added",  "removed",
+                                      "damaged-in-new", "damaged-in-old", "damaged"};
+    return kNames[static_cast<int>(status)];
 }
 
 namespace

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// What became of a program name between an older backup and a newer one.
+// What became of a program name between an older backup and a newer one. The printers' words
+// follow this order.
 enum class ComparedStatus
 {
     Unchanged,    // intact in both, the same record byte for byte
