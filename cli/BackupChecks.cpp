@@ -5,7 +5,17 @@
 #include <BackupContents.h>
 #include <Words.h>
 
-CBackupChecks::CBackupChecks() : m_check(m_stop, false, BackupCheckOptions())
+namespace
+{
+CheckOptions Options(bool describeSource)
+{
+    CheckOptions options = BackupCheckOptions();
+    options.describeSource = describeSource;
+    return options;
+}
+}
+
+CBackupChecks::CBackupChecks(bool describeSource) : m_check(m_stop, false, Options(describeSource))
 {
 }
 

@@ -14,7 +14,8 @@
 class CBackupChecks
 {
 public:
-    CBackupChecks();
+    // `describeSource`: also the size and CRC-32 of each whole file, which only a report shows.
+    explicit CBackupChecks(bool describeSource = false);
 
     // The finished check of `path`; none once an interrupt came.
     std::optional<FinishedRun> Check(const std::u16string& path);

@@ -107,7 +107,7 @@ int RestoreMode(const CommandLine& line)
         output::Message(u"jobsift-cli: " + problem);
     if (!unreadable.empty())
         status = kExitDamaged;
-    CBackupChecks checks;
+    CBackupChecks checks(line.report);
     if (const std::optional<int> stopped = CheckFile(checks, path, restore.file))
         return *stopped;
     std::vector<BackupContents> contents;

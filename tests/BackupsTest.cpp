@@ -155,6 +155,8 @@ TEST_F(Backups, CompareReportIsOnePageBesideNew)
     EXPECT_NE(text.find("&lt;b&gt;&amp;"), std::string::npos);
     EXPECT_EQ(text.find("<b>&"), std::string::npos);
     EXPECT_NE(text.find("<td>removed</td>"), std::string::npos);
+    for (const char* outside : {"<script", "src=", "url(", "href="})
+        EXPECT_EQ(text.find(outside), std::string::npos) << "the page loads nothing: " << outside;
 }
 
 TEST_F(Backups, CompareOfAFileThatCannotBeCheckedFails)
@@ -331,6 +333,7 @@ TEST_F(Backups, SaveActiveWritesTheRestoredProgramsToo)
     const std::string text(page.begin(), page.end());
     EXPECT_NE(text.find("<h2>Restored programs</h2>"), std::string::npos);
     EXPECT_NE(text.find("<td>old.pgs</td>"), std::string::npos);
+    EXPECT_EQ(text.find("not read whole"), std::string::npos) << "the report describes the whole source";
 }
 
 // An older copy of a program, behind the end mark or anywhere else, can be rolled back.
