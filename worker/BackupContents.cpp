@@ -1,13 +1,10 @@
 #include "BackupContents.h"
 
-#include <algorithm>
-#include <map>
 
 const BackupProgram* BackupContents::Find(const std::u16string& name) const
 {
-    const auto found = std::find_if(programs.begin(), programs.end(),
-                                    [&name](const BackupProgram& program) { return program.name == name; });
-    return found == programs.end() ? nullptr : &*found;
+    const auto found = indexOf.find(name);
+    return found == indexOf.end() ? nullptr : &programs[found->second];
 }
 
 CheckOptions BackupCheckOptions()
@@ -37,7 +34,6 @@ BackupContents ContentsOf(const FinishedRun& run)
 {
     BackupContents contents;
     contents.hasDamage = !run.results.skipped.empty();
-    std::map<std::u16string, std::size_t> indexOf;
     for (const ExaminedRecord& record : run.records)
     {
         const bool kept = IsKept(record.verdict);
@@ -45,7 +41,7 @@ BackupContents ContentsOf(const FinishedRun& run)
         contents.hasDamage = contents.hasDamage || damaged;
         if (!kept && !damaged)
             continue;
-        const auto [at, added] = indexOf.try_emplace(record.name, contents.programs.size());
+        const auto [at, added] = contents.indexOf.try_emplace(record.name, contents.programs.size());
         if (added)
             contents.programs.push_back(ProgramOf(record));
         else if (kept)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // What one backup holds by program name, as a salvage (not past the end mark) finds it. Names
@@ -27,6 +28,9 @@ struct BackupContents
     std::vector<BackupProgram> programs; // each name once, in file order
     // The salvage walk listed a bad or unrecognised-state record or skipped a stretch.
     bool hasDamage = false;
+
+    // Where each name stands in `programs`.
+    std::unordered_map<std::u16string, std::size_t> indexOf;
 
     // The entry of `name`, or none when the backup holds no record of it.
     const BackupProgram* Find(const std::u16string& name) const;
