@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/stat.h>
@@ -237,7 +239,9 @@ TEST_F(Backups, RestoreTakesTheNewestByModificationTime)
         EXPECT_EQ(report["restored"][0]["in_place_of"], kA.size());
         EXPECT_EQ(report["older"][0]["path"], "a.pgs");
         EXPECT_EQ(report["older"][1]["path"], "z.pgs");
-        EXPECT_TRUE(report["older"][0]["modified"].get<std::string>().find('T') != std::string::npos);
+        EXPECT_TRUE(std::regex_match(report["older"][0]["modified"].get<std::string>(),
+                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
+            << report["older"][0]["modified"];
     }
 }
 
