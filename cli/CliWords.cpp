@@ -22,6 +22,10 @@ std::u16string Usage()
     return Lines({
         u"usage: jobsift-cli [--save-active] [--salvage [--past-end]] [--test]",
         u"                   [--list | --json | --brief] [--report] [--out DIR] FILE...",
+        u"       jobsift-cli [--json] [--report] [--out DIR] --compare OLD NEW",
+        u"       jobsift-cli [--save-active] [--with-missing] [--list | --json] [--report]",
+        u"                   [--out DIR] --restore-from OLDER... FILE",
+        u"       jobsift-cli --save-active --from-offset N FILE",
         u"       jobsift-cli --help | --version",
         u"A FILE may be a folder: every .pgs file in it and below it is checked.",
         u"  --save-active  also write each good program as NAME.pga in the current folder",
@@ -34,8 +38,18 @@ std::u16string Usage()
         u"  --brief        one line per file: OK, INCOMPLETE, DAMAGED or FAILED, the file, why",
         u"  --report       write NAME__.html beside each file: the check, with a map of the memory",
         u"  --out DIR      put every output under DIR (made if missing), none beside the files",
-        u"Exit status: 0 no damage, 1 damage found (or intact programs left out),",
-        u"2 a file could not be checked or an output not written, 7 wrong words, 130 stopped.",
+        u"  --compare      what became of each program between two backups: changed, added,",
+        u"                 removed, damaged; --report writes NEW__compared.html beside NEW",
+        u"  --restore-from PATH  an older backup (a folder: every .pgs file below it), as often",
+        u"                 as wanted; FILE's salvage is written with each damaged program taken",
+        u"                 from the newest older backup that holds it intact, the same version",
+        u"                 first; programs only older backups hold are listed, not taken",
+        u"  --with-missing with --restore-from: take the programs only older backups hold too",
+        u"  --from-offset N  with --save-active: write the intact program that starts at",
+        u"                 offset N (as --list shows it) as NAME@N.pga, wherever it lies",
+        u"Exit status: 0 no damage, 1 damage found (or intact programs left out; comparing,",
+        u"any change; restoring, something may still be lost), 2 a file could not be checked",
+        u"or an output not written, 7 wrong words, 130 stopped.",
     });
 }
 
@@ -93,3 +107,7 @@ std::u16string NotChecked(const std::u16string& shownPath, const std::u16string&
     return shownPath + u": not checked: " + why;
 }
 
+std::u16string RestoredDoNotFit()
+{
+    return u"The restored programs do not fit in the memory.";
+}

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "BackupOptions.h"
 
 namespace
 {
@@ -38,6 +39,8 @@ std::u16string Conflict(const CommandLine& line)
         return u"--past-end needs --salvage";
     if (line.list + line.json + line.brief > 1)
         return u"--list, --json and --brief are three layouts; choose one";
+    if (std::u16string conflict = BackupConflict(line); !conflict.empty())
+        return conflict;
     if (!line.help && !line.version && line.files.empty())
         return u"no FILE given";
     return {};
@@ -50,8 +53,9 @@ CommandLine CommandLine::Parse(const std::vector<std::u16string>& arguments)
     CommandLine line;
     bool optionsEnded = false;
     bool outFolderNext = false;
-    for (const std::u16string& word : arguments)
+    for (std::size_t i = 0; i < arguments.size(); ++i)
     {
+        const std::u16string& word = arguments[i];
         if (outFolderNext)
         {
             line.outFolder = word;
@@ -65,7 +69,7 @@ CommandLine CommandLine::Parse(const std::vector<std::u16string>& arguments)
             outFolderNext = true;
         else if (word == u"--")
             optionsEnded = true;
-        else if (!SetFlag(line, word) && line.problem.empty())
+        else if (!SetFlag(line, word) && !SetBackupOption(line, arguments, i) && line.problem.empty())
             line.problem = u"unknown option " + word;
     }
     if (outFolderNext && line.problem.empty())

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 // jobsift-cli [OPTIONS] FILE|FOLDER...
+// jobsift-cli [OPTIONS] --compare OLD NEW
+// jobsift-cli [OPTIONS] --restore-from OLDER... FILE
+// jobsift-cli --save-active --from-offset N FILE
 // jobsift-cli --help | --version
 struct CommandLine
 {
@@ -18,6 +23,11 @@ struct CommandLine
     bool help = false;
     bool version = false;
     std::u16string outFolder; // --out DIR: every output goes under it; empty: beside the sources
+    // Several backups (BackupOptions.h).
+    bool compare = false;
+    std::vector<std::u16string> restoreFrom;
+    bool withMissing = false;
+    std::optional<std::uint64_t> fromOffset;
     std::vector<std::u16string> files;
     std::u16string problem; // not empty when the words make no sense
 

@@ -1,9 +1,12 @@
 #include "Batch.h"
 #include "CliWords.h"
+#include "CompareMode.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "Inputs.h"
+#include "OffsetMode.h"
 #include "Output.h"
+#include "RestoreMode.h"
 
 #include <Words.h>
 
@@ -78,6 +81,12 @@ int Run(const CommandLine& line)
         output::Print(std::u16string(u"JOBSIFT " JOBSIFT_VERSION_U16) + platform::kNewLine);
         return kExitClean;
     }
+    if (line.compare)
+        return CompareMode(line);
+    if (!line.restoreFrom.empty())
+        return RestoreMode(line);
+    if (line.fromOffset)
+        return OffsetMode(line);
     return CheckFiles(line);
 }
 }

@@ -55,6 +55,17 @@ struct FolderEntry
     bool isFile = false;   // a regular file, or a link to one
     bool isLink = false;   // a link, whether or not it leads anywhere
 };
+// When a file's content last changed, as seconds since 1970-01-01 UTC and the part of a second
+// besides; a later time compares greater.
+struct ModifiedTime
+{
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+
+    auto operator<=>(const ModifiedTime&) const = default;
+};
+bool FileModifiedTime(const std::u16string& path, ModifiedTime& time);
+
 // The entries of a folder, "." and ".." left out, in no particular order.
 bool ListFolder(const std::u16string& folder, std::vector<FolderEntry>& entries);
 }

@@ -60,6 +60,15 @@ bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& ide
     return true;
 }
 
+bool FileModifiedTime(const std::u16string& path, ModifiedTime& time)
+{
+    struct stat info {};
+    if (::stat(ToFileName(path).c_str(), &info) != 0)
+        return false;
+    time = {static_cast<std::int64_t>(info.st_mtim.tv_sec), static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
+    return true;
+}
+
 bool RemoveFile(const std::u16string& path)
 {
     return ::unlink(ToFileName(path).c_str()) == 0;

@@ -41,6 +41,24 @@ bool CurrentDirectory(std::u16string& directory)
     return true;
 }
 
+// FILETIME counts 100-nanosecond steps from 1601-01-01 UTC.
+bool FileModifiedTime(const std::u16string& path, ModifiedTime& time)
+{
+    constexpr std::uint64_t kStepsPerSecond = 10000000;
+    constexpr std::uint64_t kStepsTo1970 = 116444736000000000;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(Wide(Win32Path(path)), GetFileExInfoStandard, &data))
+        return false;
+    const std::uint64_t steps =
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    const std::int64_t since1970 = static_cast<std::int64_t>(steps - kStepsTo1970);
+    const std::int64_t seconds = since1970 / static_cast<std::int64_t>(kStepsPerSecond);
+    const std::int64_t rest = since1970 % static_cast<std::int64_t>(kStepsPerSecond);
+    time = rest < 0 ? ModifiedTime{seconds - 1, static_cast<std::uint32_t>((rest + 10000000) * 100)}
+                    : ModifiedTime{seconds, static_cast<std::uint32_t>(rest * 100)};
+    return true;
+}
+
 bool IsFolder(const std::u16string& path)
 {
     const DWORD attributes = Attributes(path);

@@ -14,4 +14,10 @@ std::u16string Iso8601(const std::u16string& localTimeText);
 
 // The same text for a given local time and its offset from UTC in minutes.
 std::u16string LocalTimeText(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes);
+
+// A moment as seconds since 1970-01-01 UTC in local time, ISO 8601 with its offset from UTC, as
+// scripts read it: "2026-12-10T18:17:10+01:00". Empty when the system cannot convert it.
+std::u16string Iso8601LocalTime(std::int64_t unixSeconds);
+// The same text for a given local time and its offset from UTC in minutes.
+std::u16string Iso8601Text(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes);
 }

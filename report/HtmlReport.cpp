@@ -176,11 +176,16 @@ Text FileName(const FinishedRun& run)
 }
 }
 
-std::u16string HtmlReportPage(const FinishedRun& run)
+std::u16string HtmlPage(const std::u16string& title, const std::u16string& style, const std::u16string& body)
 {
     return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">\n<title>JOBSIFT report: " +
-           FileName(run) + u"</title>\n<style>\n" + kStyle + u"</style>\n</head>\n<body>\n" +
-           Element(u"h1", u"JOBSIFT report: " + FileName(run)) + WhatWasChecked(run) + Outcome(run) + Map(run) +
-           Records(run) + u"</body>\n</html>\n";
+           u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">\n<title>" +
+           title + u"</title>\n<style>\n" + kStyle + style + u"</style>\n</head>\n<body>\n" + Element(u"h1", title) +
+           body + u"</body>\n</html>\n";
+}
+
+std::u16string HtmlReportPage(const FinishedRun& run, const std::u16string& moreSections)
+{
+    return HtmlPage(u"JOBSIFT report: " + FileName(run), u"",
+                    WhatWasChecked(run) + Outcome(run) + Map(run) + moreSections + Records(run));
 }

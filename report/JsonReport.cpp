@@ -1,4 +1,5 @@
 #include "JsonReport.h"
+#include "JsonObject.h"
 #include "Words.h"
 
 #include <Console.h>
@@ -8,14 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
-// Keys keep the order they are written in, for people who read the lines too.
-using json = nlohmann::ordered_json;
+json JsonText(const std::u16string& text)
+{
+    return platform::ToUtf8(text);
+}
+
+std::u16string JsonLine(const json& object)
+{
+    const std::string text = object.dump(-1, ' ', false, json::error_handler_t::replace);
+    return platform::FromUtf8(text) + platform::kNewLine;
+}
 
 namespace
 {
 json Text(const std::u16string& text)
 {
-    return platform::ToUtf8(text);
+    return JsonText(text);
 }
 
 json TextOrNull(const std::u16string& text)
@@ -56,7 +65,7 @@ json Record(const ExaminedRecord& record)
 }
 }
 
-std::u16string JsonReport(const FinishedRun& run)
+json JsonReportObject(const FinishedRun& run)
 {
     json records = json::array();
     for (const ExaminedRecord& record : run.records)
@@ -65,7 +74,7 @@ std::u16string JsonReport(const FinishedRun& run)
     for (const SkippedRange& range : run.results.skipped)
         skipped.push_back({{"offset", range.offset}, {"length", range.length}});
     const LeftBehindCounts left = CountLeftBehind(run.results.leftBehind);
-    const json line = {
+    return {
         {"path", Text(run.path)},
         {"cleaned", TextOrNull(run.results.cleanedPath)},
         {"error", TextOrNull(CliOutcomeText(run))},
@@ -86,6 +95,9 @@ std::u16string JsonReport(const FinishedRun& run)
         {"checked_at", Text(platform::Iso8601(run.results.checkedAt))},
         {"version", JOBSIFT_VERSION_TEXT},
     };
-    const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);
-    return platform::FromUtf8(text) + platform::kNewLine;
+}
+
+std::u16string JsonReport(const FinishedRun& run)
+{
+    return JsonLine(JsonReportObject(run));
 }

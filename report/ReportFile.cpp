@@ -24,24 +24,26 @@ std::u16string ReportPathFor(const std::u16string& sourcePath, const std::u16str
                               ReportNameFor(StoredProgram::CleanedNameFor(location.name)));
 }
 
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run)
+std::optional<std::u16string> WritePageFile(const std::u16string& path, const std::u16string& page,
+                                            platform::FilePermissions permissions, std::u16string* systemReason)
 {
-    std::u16string systemReason;
-    return WriteReportFile(run, systemReason);
-}
-
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run, std::u16string& systemReason)
-{
-    const std::u16string path = ReportPathFor(run.path, run.options.outputFolder);
-    const std::string page = platform::ToUtf8(HtmlReportPage(run));
-    platform::CWholeFile file;
     if (path.empty())
         return std::nullopt;
-    if (!file.Create(path, run.results.sourcePermissions) ||
-        !file.Write(page.data(), static_cast<std::uint32_t>(page.size())) || !file.Commit())
+    const std::string bytes = platform::ToUtf8(page);
+    platform::CWholeFile file;
+    if (!file.Create(path, permissions) || !file.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size())) ||
+        !file.Commit())
     {
-        systemReason = platform::SystemReason(file.Error());
+        if (systemReason != nullptr)
+            *systemReason = platform::SystemReason(file.Error());
         return std::nullopt;
     }
     return file.FinalPath();
+}
+
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, const std::u16string& moreSections,
+                                              std::u16string* systemReason)
+{
+    return WritePageFile(ReportPathFor(run.path, run.options.outputFolder), HtmlReportPage(run, moreSections),
+                         run.results.sourcePermissions, systemReason);
 }

@@ -8,6 +8,8 @@
 
 #include <FinishedRun.h>
 
+#include <File.h>
+
 #include <optional>
 #include <string>
 
@@ -22,7 +24,13 @@ std::u16string ReportPathFor(const std::u16string& sourcePath, const std::u16str
 
 // Writes the page of the run whole or not at all, over any report of the same name. The full
 // path of the page written, or none.
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run);
-// The same; when no page was written, `systemReason` holds the system's words for why (empty when
-// it gave none).
-std::optional<std::u16string> WriteReportFile(const FinishedRun& run, std::u16string& systemReason);
+// `moreSections` as HtmlReportPage takes them; when no page was written, `systemReason` (if given)
+// gets the system's words for why (empty when it gave none).
+std::optional<std::u16string> WriteReportFile(const FinishedRun& run, const std::u16string& moreSections = {},
+                                              std::u16string* systemReason = nullptr);
+
+// Writes a page (HtmlReport.h) whole or not at all, as UTF-8, over any file of the same name.
+// The full path written, or none.
+std::optional<std::u16string> WritePageFile(const std::u16string& path, const std::u16string& page,
+                                            platform::FilePermissions permissions,
+                                            std::u16string* systemReason = nullptr);

@@ -1,5 +1,6 @@
 // jobsift-cli run as a process, as an operator or a script runs it: its streams, exit status
 // and the files it leaves.
+#include "support/CliRun.h"
 #include "support/Process.h"
 #include "support/RecordBuilder.h"
 #include "support/TempDir.h"
@@ -28,39 +29,10 @@ using nlohmann::json;
 
 namespace
 {
-#ifdef _WIN32
-const std::string NL = "\r\n";
-const std::string kExe = ".exe";
-#else
-const std::string NL = "\n";
-const std::string kExe;
-#endif
-
 const Bytes kBoxA = RecordBuilder(u"BOX A").Body({1, 2, 3}).Build();
 const Bytes kBoxB = RecordBuilder(u"BOX B", 2).BodyOfSize(41).Build();
 const Bytes kLid = RecordBuilder(u"LID").BodyOfSize(12).WrongCrc().Build();
 const Bytes kTray = RecordBuilder(u"TRAY", 3).BodyOfSize(30).Build();
-
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + NL;
-    return text;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    FileImage image;
-    for (const Bytes& part : parts)
-        image.Add(part);
-    return image.bytes();
-}
-
-fs::path CliProgram()
-{
-    return BuildProgram(fs::path("cli") / std::string("jobsift-cli").append(kExe));
-}
 
 std::vector<std::string> TemporaryFiles(const fs::path& folder)
 {

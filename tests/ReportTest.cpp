@@ -164,7 +164,7 @@ TEST_F(ReportFacts, ReportThatCannotBeWrittenLeavesNothing)
     EXPECT_TRUE(run.Temporaries().empty());
     // The system says why: the page's name is a folder.
     std::u16string reason;
-    EXPECT_EQ(WriteReportFile(FinishedRunOf(run.job), reason), std::nullopt);
+    EXPECT_EQ(WriteReportFile(FinishedRunOf(run.job), {}, &reason), std::nullopt);
     EXPECT_FALSE(reason.empty());
 }
 

@@ -120,7 +120,7 @@ void CCheckerDlg::ShowReport(HWND owner)
     if (!m_reportOffered)
         return;
     std::u16string reason;
-    const std::optional<std::u16string> written = WriteReportFile(m_dialogJob.LastRun(), reason);
+    const std::optional<std::u16string> written = WriteReportFile(m_dialogJob.LastRun(), {}, &reason);
     if (!written)
     {
         toolkit::MessageBoxOk(owner, words::WithSystemReason(OutcomeText(RunOutcome::WriteFailed), reason),

@@ -201,6 +201,11 @@ void RunningProcess::Signal(int signal)
         ::kill(m_pid, signal);
 }
 
+std::string RunningProcess::ErrorsSoFar() const
+{
+    return ReadText(m_streams / "err");
+}
+
 ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout)
 {
     ProcessResult result;

@@ -46,6 +46,8 @@ public:
     RunningProcess& operator=(const RunningProcess&) = delete;
 
     void Signal(int signal);
+    // What the child has written to its error stream so far.
+    std::string ErrorsSoFar() const;
     // Waits for the end; a child still running after `timeout` is killed and reported as -1.
     ProcessResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
 

@@ -1,0 +1,46 @@
+#include "BackupChecks.h"
+
+#include "Output.h"
+
+#include <BackupContents.h>
+#include <Words.h>
+
+namespace
+{
+CheckOptions Options(bool describeSource)
+{
+    CheckOptions options = BackupCheckOptions();
+    options.describeSource = describeSource;
+    return options;
+}
+}
+
+CBackupChecks::CBackupChecks(bool describeSource) : m_options(Options(describeSource))
+{
+}
+
+void CBackupChecks::CListener::OnNotSaved(const std::u16string& name)
+{
+    output::Message(ActiveProgramNotSaved(name));
+}
+
+std::optional<FinishedRun> CBackupChecks::Check(const std::u16string& path)
+{
+    if (platform::CInterruptWatch::ExitStatus() != 0)
+        return std::nullopt;
+    FinishedRun run = RunCheck({path, m_options}, m_listener);
+    if (run.outcome == RunOutcome::Aborted)
+        return std::nullopt;
+    return run;
+}
+
+int CBackupChecks::Interrupted()
+{
+    output::Message(u"jobsift-cli: interrupted");
+    return platform::CInterruptWatch::ExitStatus();
+}
+
+std::u16string FailureLine(const FinishedRun& run)
+{
+    return ShownName(run.path) + u": " + ErrorLine(CliOutcomeText(run), run.results.systemReason);
+}

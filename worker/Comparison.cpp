@@ -1,0 +1,42 @@
+#include "Comparison.h"
+
+const char* ComparedStatusName(ComparedStatus status)
+{
+    constexpr const char* kNames[] = {"unchanged",      "changed",        "added",  "removed",
+                                      "damaged-in-new", "damaged-in-old", "damaged"};
+    return kNames[static_cast<int>(status)];
+}
+
+namespace
+{
+ComparedStatus StatusOf(const BackupProgram* older, const BackupProgram* newer, const SameRecord& sameRecord)
+{
+    const bool olderIntact = older != nullptr && older->intact;
+    const bool newerIntact = newer != nullptr && newer->intact;
+    if (olderIntact && newerIntact)
+        return sameRecord(*older, *newer) ? ComparedStatus::Unchanged : ComparedStatus::Changed;
+    if (newerIntact)
+        return older == nullptr ? ComparedStatus::Added : ComparedStatus::DamagedInOld;
+    if (olderIntact)
+        return newer == nullptr ? ComparedStatus::Removed : ComparedStatus::DamagedInNew;
+    return ComparedStatus::Damaged;
+}
+}
+
+std::vector<ComparedProgram> CompareBackups(const BackupContents& older, const BackupContents& newer,
+                                            const SameRecord& sameRecord)
+{
+    std::vector<ComparedProgram> compared;
+    for (const BackupProgram& program : newer.programs)
+    {
+        const BackupProgram* inOlder = older.Find(program.name);
+        compared.push_back({program.name, StatusOf(inOlder, &program, sameRecord),
+                            inOlder ? std::optional(*inOlder) : std::nullopt, program});
+    }
+    for (const BackupProgram& program : older.programs)
+    {
+        if (newer.Find(program.name) == nullptr)
+            compared.push_back({program.name, StatusOf(&program, nullptr, sameRecord), program, std::nullopt});
+    }
+    return compared;
+}
