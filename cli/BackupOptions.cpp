@@ -68,6 +68,8 @@ std::u16string BackupConflict(const CommandLine& line)
     if (restore && (line.testOnly || line.pastEnd))
         return u"--restore-from writes the mended file from a salvage up to the end mark; it cannot go with --test "
                u"or --past-end";
+    if (line.brief && (line.compare || restore || line.fromOffset))
+        return u"--brief goes with checks only";
     if (line.withMissing && !restore)
         return u"--with-missing needs --restore-from";
     if (line.fromOffset && (!line.saveActive || line.files.size() != 1 || line.compare || restore))

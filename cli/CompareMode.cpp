@@ -84,7 +84,7 @@ ExitStatus StatusOf(const BackupComparison& comparison)
 }
 }
 
-int CompareMode(const CommandLine& line)
+int CompareMode(const CommandLine& line, const std::u16string& outFolder)
 {
     BackupComparison comparison;
     if (const std::optional<int> stopped = CheckBoth(line, comparison))
@@ -92,7 +92,7 @@ int CompareMode(const CommandLine& line)
     if (const std::optional<int> failed = CompareContents(comparison))
         return *failed;
     output::Print(line.json ? ComparisonJson(comparison) : ComparisonText(comparison));
-    if (line.report && !WritePageFile(ComparisonPagePath(comparison.newer.path), ComparisonPage(comparison),
+    if (line.report && !WritePageFile(ComparisonPagePath(comparison.newer.path, outFolder), ComparisonPage(comparison),
                                       comparison.newer.results.sourcePermissions))
     {
         output::Message(u"jobsift-cli: " + ReportNotWritten(comparison.newer.path));

@@ -3,6 +3,7 @@
 #include "ExitStatus.h"
 #include "Output.h"
 
+#include <OutcomeText.h>
 #include <Words.h>
 
 #include <ProgramAtOffset.h>
@@ -11,20 +12,20 @@
 #include <Console.h>
 #include <TextConversion.h>
 
-int OffsetMode(const CommandLine& line)
+int OffsetMode(const CommandLine& line, const std::u16string& outFolder)
 {
     const std::u16string& path = line.files.front();
     const std::u16string offset = platform::Decimal(*line.fromOffset);
     std::u16string savedAs;
     const ProgramAtOffset saved =
-        IsStoredProgramPath(path) ? SaveProgramAt(path, *line.fromOffset, savedAs) : ProgramAtOffset::SourceNotRead;
+        IsStoredProgramPath(path) ? SaveProgramAt(path, *line.fromOffset, outFolder, savedAs) : ProgramAtOffset::SourceNotRead;
     switch (saved)
     {
     case ProgramAtOffset::Saved:
         output::Print(u"Saved as: " + ShownName(savedAs) + platform::kNewLine);
         return kExitClean;
     case ProgramAtOffset::SourceNotRead:
-        output::Message(ShownName(path) + u": " + ErrorLine(CliOutcomeText(RunOutcome::ReadFailed), {}));
+        output::Message(ShownName(path) + u": " + ErrorLine(OutcomeText(RunOutcome::ReadFailed), {}));
         break;
     case ProgramAtOffset::NoProgram:
         output::Message(ShownName(path) + u": " + ErrorLine(u"No intact program starts at offset " + offset + u".", {}));

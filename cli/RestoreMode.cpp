@@ -11,6 +11,7 @@
 #include <RestoreSections.h>
 #include <RestoreText.h>
 #include <TextReport.h>
+#include <OutcomeText.h>
 #include <Words.h>
 
 #include <BackupContents.h>
@@ -74,7 +75,7 @@ void Report(const CommandLine& line, const FinishedRestore& restore, const Resto
     if (!restored.fits)
         output::Message(ErrorLine(RestoredDoNotFit(), {}));
     else if (IsFailure(restored.outcome))
-        output::Message(ErrorLine(CliOutcomeText(restored.outcome), restored.systemReason));
+        output::Message(ErrorLine(OutcomeText(restored.outcome), restored.systemReason));
 }
 
 // The file's check, or the exit status of a command that cannot go on.
@@ -96,7 +97,7 @@ std::optional<int> CheckFile(CBackupChecks& checks, const std::u16string& path, 
 }
 }
 
-int RestoreMode(const CommandLine& line)
+int RestoreMode(const CommandLine& line, const std::u16string& outFolder)
 {
     const std::u16string& path = line.files.front();
     std::vector<std::u16string> unreadable;
@@ -114,7 +115,7 @@ int RestoreMode(const CommandLine& line)
     if (!CheckOlder(checks, restore.older, contents, status))
         return CBackupChecks::Interrupted();
     restore.plan = PlanRestore(restore.file, contents, line.withMissing);
-    const RestoredFile restored = WriteRestored(path, restore.older, restore.plan, line.saveActive,
+    const RestoredFile restored = WriteRestored(path, restore.older, restore.plan, line.saveActive, outFolder,
                                                 checks.Listener());
     if (restored.outcome == RunOutcome::Aborted)
         return CBackupChecks::Interrupted();

@@ -37,21 +37,15 @@ std::optional<std::u16string> ResolveOutFolder(const CommandLine& line)
     return platform::JoinPath(location.folder, location.name);
 }
 
-int CheckFiles(const CommandLine& line)
+int CheckFiles(const CommandLine& line, const std::u16string& outFolder)
 {
     std::vector<std::u16string> notes;
     const std::vector<Input> inputs = ExpandInputs(line.files, notes);
     for (const std::u16string& note : notes)
         output::Message(u"jobsift-cli: " + note);
-    const std::optional<std::u16string> outFolder = ResolveOutFolder(line);
-    if (!outFolder)
-    {
-        output::Message(u"jobsift-cli: " + ShownName(line.outFolder) + u": this folder cannot be made");
-        return kExitFailed;
-    }
     std::atomic<std::int32_t> stop{0};
     const platform::CInterruptWatch watch(stop);
-    CBatch batch(line, inputs, *outFolder, stop);
+    CBatch batch(line, inputs, outFolder, stop);
     batch.CheckAll();
     if (const int interrupted = platform::CInterruptWatch::ExitStatus())
     {
@@ -81,13 +75,19 @@ int Run(const CommandLine& line)
         output::Print(std::u16string(u"JOBSIFT " JOBSIFT_VERSION_U16) + platform::kNewLine);
         return kExitClean;
     }
+    const std::optional<std::u16string> outFolder = ResolveOutFolder(line);
+    if (!outFolder)
+    {
+        output::Message(u"jobsift-cli: " + ShownName(line.outFolder) + u": this folder cannot be made");
+        return kExitFailed;
+    }
     if (line.compare)
-        return CompareMode(line);
+        return CompareMode(line, *outFolder);
     if (!line.restoreFrom.empty())
-        return RestoreMode(line);
+        return RestoreMode(line, *outFolder);
     if (line.fromOffset)
-        return OffsetMode(line);
-    return CheckFiles(line);
+        return OffsetMode(line, *outFolder);
+    return CheckFiles(line, *outFolder);
 }
 }
 

@@ -68,14 +68,14 @@ Text Programs(const BackupComparison& comparison)
 }
 }
 
-std::u16string ComparisonPagePath(const std::u16string& newerPath)
+std::u16string ComparisonPagePath(const std::u16string& newerPath, const std::u16string& outputFolder)
 {
     platform::FileLocation location;
     if (!platform::LocateFile(newerPath, location))
         return {};
     const auto dot = location.name.find_last_of(u'.');
     const Text stem = dot == Text::npos ? location.name : location.name.substr(0, dot);
-    return platform::JoinPath(location.folder, stem + u"__compared.html");
+    return platform::JoinPath(outputFolder.empty() ? location.folder : outputFolder, stem + u"__compared.html");
 }
 
 std::u16string ComparisonPage(const BackupComparison& comparison)

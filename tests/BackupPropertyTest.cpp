@@ -123,7 +123,7 @@ TEST(BackupProperties, RestoreGivesBackTheOriginalAndACompareWithItselfChangesNo
         const RestorePlan plan = PlanRestore(copy, {ContentsOf(original)}, false);
         CQuietListener listener;
         const std::vector<OlderBackup> older = {{(dir / "original" / "line.pgs").u16string(), {}}};
-        const RestoredFile restored = WriteRestored((dir / "copy" / "line.pgs").u16string(), older, plan, false, listener);
+        const RestoredFile restored = WriteRestored((dir / "copy" / "line.pgs").u16string(), older, plan, false, u"", listener);
         EXPECT_EQ(restored.outcome, RunOutcome::Completed);
         EXPECT_TRUE(MendsEveryDamagedRecord(copy, plan));
         EXPECT_EQ(ReadFile(dir / "copy" / "line__.pgs"), ReadFile(dir / "original" / "line__.pgs"));

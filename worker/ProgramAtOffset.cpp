@@ -5,7 +5,8 @@
 
 #include <TextConversion.h>
 
-ProgramAtOffset SaveProgramAt(const std::u16string& path, std::uint64_t offset, std::u16string& savedAs)
+ProgramAtOffset SaveProgramAt(const std::u16string& path, std::uint64_t offset, const std::u16string& folder,
+                              std::u16string& savedAs)
 {
     CBackupBytes source;
     if (!source.Load(path))
@@ -15,7 +16,7 @@ ProgramAtOffset SaveProgramAt(const std::u16string& path, std::uint64_t offset, 
         return ProgramAtOffset::NoProgram;
     const std::span<const std::uint8_t> bytes = source.Program(*program);
     const std::u16string name = program->name + u"@" + platform::Decimal(offset);
-    return SaveActiveProgram(bytes.data(), static_cast<std::uint32_t>(bytes.size()), name, source.Permissions(),
+    return SaveActiveProgram(bytes.data(), static_cast<std::uint32_t>(bytes.size()), name, folder, source.Permissions(),
                              &savedAs) != 0
                ? ProgramAtOffset::Saved
                : ProgramAtOffset::NotSaved;

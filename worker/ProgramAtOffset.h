@@ -14,4 +14,5 @@ enum class ProgramAtOffset
     NotSaved,      // the active program file could not be written
 };
 
-ProgramAtOffset SaveProgramAt(const std::u16string& path, std::uint64_t offset, std::u16string& savedAs);
+ProgramAtOffset SaveProgramAt(const std::u16string& path, std::uint64_t offset, const std::u16string& folder,
+                              std::u16string& savedAs);

@@ -13,12 +13,13 @@
 #include <cstring>
 #include <set>
 
-std::u16string RestoredFilePath(const std::u16string& filePath)
+std::u16string RestoredFilePath(const std::u16string& filePath, const std::u16string& outputFolder)
 {
     platform::FileLocation location;
     if (!platform::LocateFile(filePath, location))
         return {};
-    return platform::JoinPath(location.folder, StoredProgram::CleanedNameFor(location.name));
+    return platform::JoinPath(outputFolder.empty() ? location.folder : outputFolder,
+                              StoredProgram::CleanedNameFor(location.name));
 }
 
 namespace
@@ -77,10 +78,10 @@ RunOutcome Gather(const std::u16string& filePath, const std::vector<OlderBackup>
     return RunOutcome::Completed;
 }
 
-RunOutcome Commit(const std::u16string& filePath, const CBackupBytes& file, const std::vector<std::uint8_t>& bytes,
+RunOutcome Commit(const std::u16string& filePath, const std::u16string& outputFolder, const CBackupBytes& file, const std::vector<std::uint8_t>& bytes,
                   ICheckListener& listener, RestoredFile& restored)
 {
-    const std::u16string path = RestoredFilePath(filePath);
+    const std::u16string path = RestoredFilePath(filePath, outputFolder);
     if (path.empty())
         return RunOutcome::OutputNotCreated;
     if (file.IsNamedBy(path))
@@ -103,7 +104,7 @@ RunOutcome Commit(const std::u16string& filePath, const CBackupBytes& file, cons
     return RunOutcome::Completed;
 }
 
-std::uint32_t SaveActive(const RestorePlan& plan, const std::vector<std::uint8_t>& bytes,
+std::uint32_t SaveActive(const RestorePlan& plan, const std::vector<std::uint8_t>& bytes, const std::u16string& folder,
                          platform::FilePermissions permissions, ICheckListener& listener)
 {
     std::uint32_t failed = 0;
@@ -112,7 +113,7 @@ std::uint32_t SaveActive(const RestorePlan& plan, const std::vector<std::uint8_t
     {
         const BackupProgram& program = plan.pieces[i].program;
         std::u16string savedAs;
-        if (SaveActiveProgram(bytes.data() + starts[i], static_cast<std::uint32_t>(program.size), program.name,
+        if (SaveActiveProgram(bytes.data() + starts[i], static_cast<std::uint32_t>(program.size), program.name, folder,
                               permissions, &savedAs) != 0)
             listener.OnSaved(program.name, savedAs);
         else
@@ -126,7 +127,8 @@ std::uint32_t SaveActive(const RestorePlan& plan, const std::vector<std::uint8_t
 }
 
 RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<OlderBackup>& older,
-                           const RestorePlan& plan, bool saveActive, ICheckListener& listener)
+                           const RestorePlan& plan, bool saveActive, const std::u16string& outputFolder,
+                           ICheckListener& listener)
 {
     RestoredFile restored;
     if (plan.Size() > StoredProgram::kMemorySize)
@@ -139,10 +141,10 @@ RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<Old
     restored.outcome = Gather(filePath, older, plan, listener, file, bytes);
     if (restored.outcome != RunOutcome::Completed)
         return restored;
-    restored.outcome = Commit(filePath, file, bytes, listener, restored);
+    restored.outcome = Commit(filePath, outputFolder, file, bytes, listener, restored);
     if (restored.outcome != RunOutcome::Completed)
         return restored;
     if (saveActive)
-        restored.failedSaves = SaveActive(plan, bytes, file.Permissions(), listener);
+        restored.failedSaves = SaveActive(plan, bytes, outputFolder, file.Permissions(), listener);
     return restored;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// The restored file: beside the file it mends, under the cleaned file's name. Empty when the
-// file's folder cannot be found.
-std::u16string RestoredFilePath(const std::u16string& filePath);
+// The restored file: in `outputFolder` (beside the file it mends when empty), under the cleaned
+// file's name. Empty when the file's folder cannot be found.
+std::u16string RestoredFilePath(const std::u16string& filePath, const std::u16string& outputFolder);
 
 struct RestoredFile
 {
@@ -27,7 +27,8 @@ struct RestoredFile
 // Nothing is written when they would not fit in the memory, and a stop asked for (the listener
 // is asked between sources and before the file takes its name) leaves the older file as it was.
 RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<OlderBackup>& older,
-                           const RestorePlan& plan, bool saveActive, ICheckListener& listener);
+                           const RestorePlan& plan, bool saveActive, const std::u16string& outputFolder,
+                           ICheckListener& listener);
 
 // A file mended from older backups: its check, the older backups used, newest first, and what
 // was taken from which. The file's run names the restored file as its cleaned file.
