@@ -30,7 +30,7 @@ TEST(LeftBehindTexts, NamesShowAsTyped)
     for (const NameCase& testCase : cases)
     {
         SCOPED_TRACE(testCase.what);
-        const LeftBehindTexts texts = MakeLeftBehindTexts(u"line3.pgs", u"line3__.pgs", {{40, testCase.name, false}});
+        const LeftBehindTexts texts = MakeLeftBehindTexts(u"line3.pgs", u"line3__.pgs", {{.offset = 40, .name = testCase.name}});
         EXPECT_EQ(texts.programs, testCase.line);
         EXPECT_EQ(texts.content, u"line3.pgs holds 1 intact program behind damage.");
     }
@@ -43,7 +43,7 @@ std::vector<LeftBehindProgram> Programs(std::size_t count)
     {
         std::u16string name = u"P";
         name += static_cast<char16_t>(u'A' + index % 26);
-        programs.push_back({100 * index, name, true});
+        programs.push_back({.offset = 100 * index, .name = name, .pastEnd = true});
     }
     return programs;
 }
