@@ -1,13 +1,26 @@
 #!/bin/sh
-# Builds everything and runs every test: the native tests, the Windows tests under Wine, the
-# 32-bit builds, the sanitizer and fuzz runs, and the packages, made twice.
+# ./test.sh builds everything and runs every test, as CI does: the native tests, the Windows tests
+# under Wine, the 32-bit builds, the sanitizer and fuzz runs, and the packages, made twice.
+# ./test.sh quick builds and runs the native and the Windows tests only, for the daily loop.
 set -eu
 cd "$(dirname "$0")"
+case ${1:-all} in
+quick) quick=yes ;;
+all) quick=no ;;
+*) echo "usage: ./test.sh [quick]" >&2; exit 7 ;;
+esac
 started=$(date +%s)
 # Says how long each stage took, for whoever has to keep the whole run short.
 stage() {
     now=$(date +%s)
     echo "test.sh: $1 done after $((now - started)) s"
+}
+# Builds a preset and runs its tests.
+build_and_test() { # PRESET
+    cmake --preset "$1" >/dev/null
+    nice -n 10 cmake --build --preset "$1"
+    ctest --preset "$1"
+    stage "$1"
 }
 scripts/setup.sh
 stage "set-up"
@@ -22,18 +35,19 @@ cmake --build --preset windows
 stage "windows build"
 
 # The Windows tests spend most of their time waiting on windows under Wine, so they run while the
-# 32-bit builds compile, which yield the processors to them.
+# other builds compile, which yield the processors to them.
 ctest --preset windows >build/windows/ctest.log 2>&1 &
 windows_tests=$!
 
-# The 32-bit builds. Wine here cannot start 32-bit programs, so the Windows one checks its
-# programs' imports; the Linux one runs the core and command line tests under qemu-i386.
-for preset in windows32 native32; do
-    cmake --preset "$preset" >/dev/null
-    nice -n 10 cmake --build --preset "$preset"
-    ctest --preset "$preset"
-    stage "$preset"
-done
+if [ "$quick" = no ]; then
+    # The 32-bit builds. Wine here cannot start 32-bit programs, so the Windows one checks its
+    # programs' imports; the Linux one runs the core and command line tests under qemu-i386.
+    # Then the core tests under AddressSanitizer with UndefinedBehaviorSanitizer, and under
+    # ThreadSanitizer.
+    for preset in windows32 native32 asan tsan; do
+        build_and_test "$preset"
+    done
+fi
 
 if ! wait "$windows_tests"; then
     cat build/windows/ctest.log
@@ -42,32 +56,27 @@ if ! wait "$windows_tests"; then
 fi
 grep -E 'tests passed|Test +#' build/windows/ctest.log
 stage "windows tests"
+[ "$quick" = no ] || exit 0
 
-# The native tests again under AddressSanitizer with UndefinedBehaviorSanitizer, and under
-# ThreadSanitizer; then a short fuzz run of a whole check from the seed corpus.
-for preset in asan tsan; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
-    stage "$preset"
-done
-
+# A short fuzz run of a whole check from the seed corpus, and the packages twice, each from
+# scratch in folders of its own: both must be the same bytes. The fuzzer keeps one processor busy,
+# so the first packages are made on the other meanwhile, and the second start once it is done.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-
-# The packages twice, each from scratch in folders of its own: both must be the same bytes. The
-# fuzzer keeps one processor busy, so the first packages are made on the other meanwhile.
 rm -rf build/dist-1 build/dist-2
 scripts/release.sh build/dist-1 build/release-1 >build/release-1.log 2>&1 &
 first_release=$!
 fuzz/run.sh 60
 stage "fuzz"
-if ! wait "$first_release"; then
-    cat build/release-1.log
-    echo "test.sh: making the packages failed" >&2
-    exit 1
-fi
-scripts/release.sh build/dist-2 build/release-2
+scripts/release.sh build/dist-2 build/release-2 >build/release-2.log 2>&1 &
+second_release=$!
+for release in "$first_release:1" "$second_release:2"; do
+    if ! wait "${release%:*}"; then
+        cat "build/release-${release#*:}.log"
+        echo "test.sh: making the packages failed" >&2
+        exit 1
+    fi
+done
 diff -r build/dist-1 build/dist-2
 tests/check-packages.sh build/dist-1
 stage "packages"

@@ -46,7 +46,7 @@ WalkEnd CRecordWalk::Run(IWalkVisitor& visitor)
         if (visitor.ShouldAbort())
             return WalkEnd::Aborted;
         if (position >= kMemorySize)
-            return WalkEnd::BeyondMemory;
+            return WalkEnd::StartBeyondMemory;
         const RecordClass recordClass = ClassifyState(m_image.State(position));
         if (recordClass == RecordClass::EndMark)
             return WalkEnd::Completed;

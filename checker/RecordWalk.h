@@ -13,7 +13,7 @@ enum class WalkEnd
 {
     Completed,      // the end mark or the end of the file; a salvage walk has nothing left to take
     RecordLimit,    // 100 records examined
-    BeyondMemory,   // a record would start at 786,432 or beyond
+    StartBeyondMemory, // a record would start at 786,432 or beyond
     MemoryExceeded, // a stored program would end beyond 786,432
     Aborted,
 };

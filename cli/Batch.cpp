@@ -6,6 +6,7 @@
 #include "Output.h"
 
 #include <JsonReport.h>
+#include <OutcomeText.h>
 #include <ReportFile.h>
 #include <TextReport.h>
 #include <Words.h>
@@ -13,6 +14,8 @@
 #include <FileSystem.h>
 #include <Interrupts.h>
 #include <SourcePath.h>
+
+#include <new>
 
 namespace
 {
@@ -29,7 +32,7 @@ std::u16string AboutFile(const std::u16string& path, bool inBatch)
     return inBatch ? ShownName(path) + u": " : std::u16string();
 }
 
-void Report(const CommandLine& line, const FinishedRun& run, bool inBatch)
+void PrintRun(const CommandLine& line, const FinishedRun& run, bool inBatch)
 {
     if (line.json)
         output::Print(JsonReport(run));
@@ -52,6 +55,17 @@ std::u16string KeepReport(const CommandLine& line, const FinishedRun& run)
         return {};
     return ReportNotWritten(run.path);
 }
+}
+
+void TellMemoryRanOut(const std::u16string& aboutFile) noexcept
+{
+    try
+    {
+        output::Message(aboutFile + ErrorLine(OutcomeText(RunOutcome::AllocationFailed), {}));
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
 }
 
 CBatch::CBatch(const CommandLine& line, const std::vector<Input>& inputs, const std::u16string& outFolder,
@@ -94,7 +108,24 @@ PlannedCheck CBatch::Plan(const Input& input)
     return {input.path, CheckRequest{input.path, options, m_line.saveActive, outputs.activeFolder}, outputs, {}, {}};
 }
 
+// Memory that runs out while a run's page is made fails that file alone; the check itself ends
+// with its own outcome when memory runs out.
 CheckedFile CBatch::Check(const PlannedCheck& planned)
+{
+    try
+    {
+        return CheckPlanned(planned);
+    }
+    catch (const std::bad_alloc&)
+    {
+        CheckedFile failed;
+        failed.run.path = planned.path;
+        failed.run.outcome = RunOutcome::AllocationFailed;
+        return failed;
+    }
+}
+
+CheckedFile CBatch::CheckPlanned(const PlannedCheck& planned)
 {
     CheckedFile checked;
     if (!planned.request)
@@ -132,7 +163,21 @@ void CBatch::Fail(const std::u16string& path, const std::u16string& why, const s
     m_tally.Add(kExitFailed, ShownName(path));
 }
 
+// Memory that runs out while a run is told fails that file alone.
 void CBatch::TellRun(const CheckedFile& checked)
+{
+    try
+    {
+        TellWhole(checked);
+    }
+    catch (const std::bad_alloc&)
+    {
+        TellMemoryRanOut(AboutFile(checked.run.path, InBatch()));
+        m_tally.Add(kExitFailed, {});
+    }
+}
+
+void CBatch::TellWhole(const CheckedFile& checked)
 {
     const FinishedRun& run = checked.run;
     for (const std::u16string& message : checked.messages)
@@ -140,7 +185,7 @@ void CBatch::TellRun(const CheckedFile& checked)
     if (m_line.brief)
         output::Print(BriefOf(run, checked.reportProblem));
     else
-        Report(m_line, run, InBatch());
+        PrintRun(m_line, run, InBatch());
     if (!checked.reportProblem.empty() && !m_line.brief)
         output::Message(u"jobsift-cli: " + checked.reportProblem);
     m_tally.Add(checked.reportProblem.empty() ? StatusOf(run) : kExitFailed, ShownName(run.path));

@@ -41,10 +41,12 @@ private:
     PlannedCheck Plan(const Input& input);
     // On a thread of the pool. Nothing is started once a stop is asked for.
     CheckedFile Check(const PlannedCheck& planned);
+    CheckedFile CheckPlanned(const PlannedCheck& planned);
     // False when the check was stopped.
     bool Tell(const PlannedCheck& planned, const CheckedFile& checked);
     void Fail(const std::u16string& path, const std::u16string& why, const std::u16string& message);
     void TellRun(const CheckedFile& checked);
+    void TellWhole(const CheckedFile& checked);
 
     const CommandLine& m_line;
     const std::vector<Input>& m_inputs;
@@ -53,3 +55,6 @@ private:
     CFileCheck m_check;
     CTally m_tally;
 };
+
+// "Error: Memory allocation failed." after `aboutFile`, if even that can be said.
+void TellMemoryRanOut(const std::u16string& aboutFile) noexcept;

@@ -8,13 +8,13 @@ namespace
 // the records filled the memory to its last byte.
 bool WalkStoppedByDamage(const FinishedRun& run)
 {
-    return run.outcome == RunOutcome::MemoryExceeded || (run.outcome == RunOutcome::BeyondMemory && !run.results.memoryFull);
+    return run.outcome == RunOutcome::MemoryExceeded || (run.outcome == RunOutcome::UnknownProgramState && !run.results.memoryFull);
 }
 }
 
 bool CheckFailed(const FinishedRun& run)
 {
-    return (IsFailure(run.outcome) && run.outcome != RunOutcome::BeyondMemory && run.outcome != RunOutcome::MemoryExceeded) ||
+    return (IsFailure(run.outcome) && run.outcome != RunOutcome::UnknownProgramState && run.outcome != RunOutcome::MemoryExceeded) ||
            run.failedSaves != 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Everything the command line writes goes through here: the report on the output stream,
+// Everything the command line writes goes through here: the printed runs on the output stream,
 // messages and the live count on the error stream. It remembers whether any text was lost.
 // Safe from any thread.
 namespace output

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -89,13 +90,28 @@ int Run(const CommandLine& line)
         return OffsetMode(line, *outFolder);
     return CheckFiles(line, *outFolder);
 }
+
+// Memory that runs out outside a file's check, while the command is read or a folder listed, fails
+// the command.
+int RunCommand(int argc, char** argv)
+{
+    try
+    {
+        return Run(CommandLine::Parse(platform::CommandLineArguments(argc, argv)));
+    }
+    catch (const std::bad_alloc&)
+    {
+        TellMemoryRanOut({});
+        return kExitFailed;
+    }
+}
 }
 
 int main(int argc, char** argv)
 {
     platform::GuardStandardStreams();
     platform::KeepFreedMemory();
-    const int status = Run(CommandLine::Parse(platform::CommandLineArguments(argc, argv)));
-    // A report that did not arrive is a failed check, whatever it said.
+    const int status = RunCommand(argc, argv);
+    // Output that did not arrive is a failed check, whatever it said.
     return output::Lost() ? std::max(status, static_cast<int>(kExitFailed)) : status;
 }

@@ -32,7 +32,7 @@ constexpr std::uint8_t kPlaceAtMemoryEnd = 0xE5;
 // One folder per process, made at the first input: the source and its cleaned copy, and beneath
 // them the folder where the active program files land. Emptied after every input. It takes the
 // reports of active program files as the dialog would show them.
-class Scratch : public IActiveProgramReport
+class Scratch : public IActiveProgramNotices
 {
 public:
     Scratch() : m_active(m_dir / "active") { fs::create_directory(m_active); }
@@ -74,7 +74,7 @@ std::u16string ErrorText(RunOutcome outcome)
 {
     switch (outcome)
     {
-    case RunOutcome::BeyondMemory:
+    case RunOutcome::UnknownProgramState:
         return u"Unknown Program State";
     case RunOutcome::MemoryExceeded:
         return u"Memory size exceeded.";

@@ -1,6 +1,9 @@
 #include "FaultInjection.h"
 #include "FailureCountdown.h"
 
+#include <cstdlib>
+#include <new>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -18,15 +21,18 @@ namespace
 CFailureCountdown g_bySeam[kSeamCount];
 CFailureCountdown g_anyFileOperation;
 std::atomic<std::uint32_t> g_fileOperations{0};
+std::atomic<std::uint32_t> g_allocations{0};
 
 bool IsFileOperation(Seam seam)
 {
-    return seam != Seam::Allocation && seam != Seam::ThreadStart;
+    return seam != Seam::HeapBlock && seam != Seam::Allocation && seam != Seam::ThreadStart;
 }
 
 bool Fires(Seam seam)
 {
     const bool bySeam = g_bySeam[static_cast<int>(seam)].Fires();
+    if (seam == Seam::Allocation)
+        g_allocations.fetch_add(1);
     if (!IsFileOperation(seam))
         return bySeam;
     g_fileOperations.fetch_add(1);
@@ -51,11 +57,17 @@ void CFaultInjection::Reset()
         countdown.Arm(0);
     g_anyFileOperation.Arm(0);
     g_fileOperations.store(0);
+    g_allocations.store(0);
 }
 
 std::uint32_t CFaultInjection::FileOperationCount()
 {
     return g_fileOperations.load();
+}
+
+std::uint32_t CFaultInjection::AllocationCount()
+{
+    return g_allocations.load();
 }
 
 // A forced failure gives the system's reason as a refused file would: access denied.
@@ -71,3 +83,75 @@ bool SeamFails(Seam seam)
     return true;
 }
 }
+
+// Every allocation of a test program passes the allocation seam: the global operators are
+// replaced here, in the variant of this library that only test programs link. The blocks come
+// from malloc and go back to free, whichever form of the operators takes or returns them.
+#ifndef JOBSIFT_NO_ALLOCATION_SEAM
+namespace
+{
+void* Allocated(std::size_t size)
+{
+    if (platform::Fires(platform::Seam::Allocation))
+        return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocatedOrThrown(std::size_t size)
+{
+    if (void* block = Allocated(size))
+        return block;
+    throw std::bad_alloc();
+}
+}
+
+void* operator new(std::size_t size)
+{
+    return AllocatedOrThrown(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return AllocatedOrThrown(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocated(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return Allocated(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
+}
+#endif

@@ -4,8 +4,8 @@
 
 namespace platform
 {
-// The places where a test can make the system fail: every file operation, the buffer's
-// allocation and the start of a thread.
+// The places where a test can make the system fail: every file operation, the image's buffer
+// (a CHeapBlock), every other allocation (global operator new) and the start of a thread.
 enum class Seam : std::uint8_t
 {
     Open,
@@ -14,10 +14,11 @@ enum class Seam : std::uint8_t
     Flush,
     Close,
     Rename,
+    HeapBlock,
     Allocation,
     ThreadStart,
 };
-constexpr int kSeamCount = 8;
+constexpr int kSeamCount = 9;
 
 // True when this use of `seam` is to fail as the system would make it fail. Only the test variant
 // of this library (jobsift_platform_seams, armed through FaultInjection.h) can say yes; in the

@@ -40,9 +40,21 @@ struct FileIdentity
 // The file that `path` leads to, or with `followLink` false the directory entry itself (a link
 // is then a file of its own). False when there is no such file.
 bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& identity);
+// A path in the form the system's file functions take, made ahead of the moment it is used:
+// removing a file through it needs no memory, so an output that is given up goes even when the
+// memory has run out.
+struct SystemPath
+{
+#ifdef _WIN32
+    std::u16string text;
+#else
+    std::string text;
+#endif
+};
+SystemPath ToSystemPath(const std::u16string& path);
 
 // False when the file could not be removed.
-bool RemoveFile(const std::u16string& path);
+bool RemoveFile(const SystemPath& path);
 
 // Gives `from` the name `to` in one step. Whatever held that name is replaced, a link included:
 // the link itself goes, its target is never written.

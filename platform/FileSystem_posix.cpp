@@ -69,9 +69,14 @@ bool FileModifiedTime(const std::u16string& path, ModifiedTime& time)
     return true;
 }
 
-bool RemoveFile(const std::u16string& path)
+SystemPath ToSystemPath(const std::u16string& path)
 {
-    return ::unlink(ToFileName(path).c_str()) == 0;
+    return {ToFileName(path)};
+}
+
+bool RemoveFile(const SystemPath& path)
+{
+    return ::unlink(path.text.c_str()) == 0;
 }
 
 bool RenameOver(const std::u16string& from, const std::u16string& to)

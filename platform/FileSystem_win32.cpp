@@ -86,9 +86,14 @@ bool IdentifyFile(const std::u16string& path, bool followLink, FileIdentity& ide
     return identified;
 }
 
-bool RemoveFile(const std::u16string& path)
+SystemPath ToSystemPath(const std::u16string& path)
 {
-    return DeleteFileW(Wide(Win32Path(path))) != 0;
+    return {Win32Path(path)};
+}
+
+bool RemoveFile(const SystemPath& path)
+{
+    return DeleteFileW(Wide(path.text)) != 0;
 }
 
 bool RenameOver(const std::u16string& from, const std::u16string& to)

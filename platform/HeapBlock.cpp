@@ -17,7 +17,7 @@ CHeapBlock::~CHeapBlock()
 bool CHeapBlock::Allocate(std::size_t size)
 {
     Release();
-    if (SeamFails(Seam::Allocation))
+    if (SeamFails(Seam::HeapBlock))
         return false;
 #ifdef _WIN32
     m_data = static_cast<std::uint8_t*>(HeapAlloc(GetProcessHeap(), 0, size));

@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <string>
 
 namespace platform
@@ -21,14 +20,6 @@ std::u16string ApplicationName()
     if (dot != std::string::npos && dot > 0)
         name.resize(dot);
     return FromUtf8(name);
-}
-
-void SleepMilliseconds(std::uint32_t milliseconds)
-{
-    timespec wait{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&wait, &wait) != 0)
-    {
-    }
 }
 
 // glibc gives a freed block of the image's size back to the system at once and faults it in again

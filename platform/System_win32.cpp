@@ -22,11 +22,6 @@ std::u16string ApplicationName()
     return name;
 }
 
-void SleepMilliseconds(std::uint32_t milliseconds)
-{
-    Sleep(milliseconds);
-}
-
 // The process heap of Windows keeps freed blocks of this size for the next allocation.
 void KeepFreedMemory()
 {

@@ -60,13 +60,15 @@ bool CWholeFile::Create(const std::u16string& finalPath, FilePermissions permiss
     Discard();
     m_finalPath = finalPath;
     m_permissions = permissions;
-    const std::u16string temporary = TemporaryPathFor(finalPath);
+    std::u16string temporary = TemporaryPathFor(finalPath);
+    SystemPath temporaryForSystem = ToSystemPath(temporary);
     if (!m_file.CreateNew(temporary))
     {
         m_error = m_file.OpenError();
         return false;
     }
-    m_temporaryPath = temporary;
+    m_temporaryPath = std::move(temporary);
+    m_temporarySystemPath = std::move(temporaryForSystem);
     return true;
 }
 
@@ -102,7 +104,7 @@ void CWholeFile::Discard()
         return;
     if (m_file.IsOpen())
         m_file.Close();
-    RemoveFile(m_temporaryPath);
+    RemoveFile(m_temporarySystemPath);
     m_temporaryPath.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "FileSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,9 @@ public:
 private:
     CFile m_file;
     std::u16string m_temporaryPath;
+    // The same, made before the file is: Discard runs on every way out, one where the memory ran
+    // out included, and must not need any.
+    SystemPath m_temporarySystemPath;
     std::u16string m_finalPath;
     FilePermissions m_permissions;
     SystemErrorCode m_error = 0;

@@ -7,7 +7,7 @@ std::u16string OutcomeText(RunOutcome outcome)
     case RunOutcome::Completed:
     case RunOutcome::Aborted:
         return {};
-    case RunOutcome::BeyondMemory:
+    case RunOutcome::UnknownProgramState:
         return u"Unknown Program State";
     case RunOutcome::MemoryExceeded:
         return u"Memory size exceeded.";

@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #ifndef _WIN32
+#include "support/FolderWatch.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -822,8 +824,9 @@ TEST_F(Cli, CtrlCStopsInOrderWithStatus130)
     const std::vector<std::string> names = ManyFullImages(dir, contents);
     const Bytes older(64, 0x42);
     WriteOlderCleanedFiles(dir, names, older);
-    RunningProcess cli(CliProgram(), names, dir.path());
-    // Once the first file is done the program is surely watching for interrupts, with many to go.
+    RunningProcess cli(CliProgram(), names, dir.path(), StreamSetup::Held);
+    // Once the first file is done the program is surely watching for interrupts, with many to go:
+    // it stops once a page of its report waits unread.
     const fs::path first = dir / "f100__.pgs";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (ReadFile(first).size() != contents[0].size() && std::chrono::steady_clock::now() < deadline)
@@ -836,18 +839,47 @@ TEST_F(Cli, CtrlCStopsInOrderWithStatus130)
     ExpectWholeOrOlder(dir, names, contents, older);
 }
 
+// Address spaces in KiB in which the command runs out of memory at different points of its work.
+const int kAddressSpaces[] = {6800, 7000, 7400, 7800, 8200, 9000};
+
+// Memory that runs out, wherever in the command it does, ends the command with one of its own
+// statuses and leaves no temporary file: the command runs in address spaces too small for parts
+// of its work, from starting a check to printing the page of a salvage.
+TEST_F(Cli, RunningOutOfMemoryEndsWithAStatusNeverAnAbort)
+{
+#if defined(JOBSIFT_CHILD_EMULATOR) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an emulator or a sanitizer needs more address space than the program itself";
+#endif
+    std::vector<Bytes> contents;
+    const std::vector<std::string> names = ManyFullImages(dir, contents);
+    const std::vector<std::string> files(names.begin(), names.begin() + 2);
+    for (const int kib : kAddressSpaces)
+    {
+        std::vector<std::string> words = {"-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"",
+                                          CliProgram().string(), "--salvage", "--save-active", "--list", "--report"};
+        words.insert(words.end(), files.begin(), files.end());
+        const ProcessResult result = RunProcess("/bin/sh", words, dir.path());
+        EXPECT_TRUE(result.exitStatus >= 0 && result.exitStatus <= 2) << kib << " KiB: " << result.exitStatus << "\n"
+                                                                       << result.err;
+        EXPECT_TRUE(TemporaryFiles(dir.path()).empty()) << kib << " KiB";
+    }
+}
+
 // A kill leaves no half-written file that looks like a result; what it may leave is a temporary
-// file that the next run passes over.
+// file that the next run passes over. Each kill comes right after the program made its n-th
+// temporary file; the program stops once a page of its report waits unread, after some ten files,
+// so it is still running then however fast it is.
 TEST_F(Cli, AKilledRunLeavesEveryOutputOldOrWhole)
 {
     std::vector<Bytes> contents;
     const std::vector<std::string> names = ManyFullImages(dir, contents);
     const Bytes older(64, 0x42);
     WriteOlderCleanedFiles(dir, names, older);
-    for (const int delay : {15, 35, 60})
+    for (const int made : {1, 5, 10})
     {
-        RunningProcess cli(CliProgram(), names, dir.path());
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        FolderWatch watch(dir.path());
+        RunningProcess cli(CliProgram(), names, dir.path(), StreamSetup::Held);
+        ASSERT_TRUE(watch.WaitForMade(made)) << made;
         cli.Signal(SIGKILL);
         EXPECT_EQ(cli.Wait().exitStatus, 128 + SIGKILL);
         ExpectWholeOrOlder(dir, names, contents, older);

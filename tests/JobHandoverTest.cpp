@@ -7,7 +7,6 @@
 #include <CheckJob.h>
 #include <FaultInjection.h>
 #include <StoredProgram.h>
-#include <System.h>
 #include <Thread.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using platform::CFaultInjection;
@@ -82,7 +82,7 @@ std::vector<Snapshot> PollUntilDone(const CheckJob& job)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     do
     {
-        platform::SleepMilliseconds(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ticks.push_back(Read(job));
     } while (!ticks.back().done && std::chrono::steady_clock::now() < deadline);
     return ticks;
@@ -215,7 +215,7 @@ Fixture FillingTheMemory()
     Fixture fixture;
     for (int i = 0; i < 96; ++i)
         fixture.Good(Numbered(u"P", i), 8192 - StoredProgram::kHeaderSize);
-    return fixture.Ending({}, RunOutcome::BeyondMemory);
+    return fixture.Ending({}, RunOutcome::UnknownProgramState);
 }
 
 void ExpectFiles(const WorkerRun& run, const Fixture& fixture, const fs::path& source, const Bytes& image)
@@ -253,7 +253,7 @@ TEST(JobHandover, PollingReaderSeesTheRunGrowTowardsItsResults)
 
 // The front end's answer to a failed save blocks the worker, as the dialog's box does, until
 // the test lets it go.
-class CBlockingReport : public IActiveProgramReport
+class CBlockingNotices : public IActiveProgramNotices
 {
 public:
     void OnSaved(const std::u16string&, const std::u16string&) override {}
@@ -286,7 +286,7 @@ TEST(JobHandover, AbortWhileTheWorkerWaitsInABox)
     for (int i = 30; i < 60; ++i)
         whole.Good(Numbered(u"P", i), 3000);
 
-    CBlockingReport box;
+    CBlockingNotices box;
     WorkerRun run;
     const fs::path source = run.Source(whole.Image());
     WriteFile(run.Cleaned(), Bytes(20, 0x42));
@@ -333,13 +333,13 @@ TEST(JobHandover, EveryFailureEndsWithDoneLast)
     const std::uint32_t operations = OperationsOfACleanRun(fixture);
     for (std::uint32_t k = 0; k <= operations; ++k)
     {
-        SCOPED_TRACE(k == 0 ? "the allocation fails" : "file operation " + std::to_string(k) + " fails");
+        SCOPED_TRACE(k == 0 ? "the image's buffer is not allocated" : "file operation " + std::to_string(k) + " fails");
         WorkerRun run;
         const fs::path source = run.Source(fixture.Image());
         WriteFile(run.Cleaned(), older);
         CFaultInjection::Reset();
         if (k == 0)
-            CFaultInjection::FailNth(platform::Seam::Allocation, 1);
+            CFaultInjection::FailNth(platform::Seam::HeapBlock, 1);
         else
             CFaultInjection::FailNthFileOperation(k);
         run.job.PrepareRun(U16(source), true, nullptr);
@@ -361,10 +361,10 @@ TEST(JobHandover, EveryFailureEndsWithDoneLast)
 namespace
 {
 // Blocks the worker in its "Failed to save" answer until the gate, which the test owns, opens.
-class CGatedReport : public IActiveProgramReport
+class CGatedNotices : public IActiveProgramNotices
 {
 public:
-    CGatedReport(std::promise<void>& shown, std::shared_future<void> gate) : m_shown(shown), m_gate(std::move(gate)) {}
+    CGatedNotices(std::promise<void>& shown, std::shared_future<void> gate) : m_shown(shown), m_gate(std::move(gate)) {}
 
     void OnSaved(const std::u16string&, const std::u16string&) override {}
     void OnNotSaved(const std::u16string&) override
@@ -378,11 +378,11 @@ private:
     std::shared_future<void> m_gate;
 };
 
-// What the desktop program keeps for its worker in one shared block: the job, the report and the
-// end notice. Going, it tells whether the end notice came before.
+// What the desktop program keeps for its worker in one shared block: the job, the notices of active
+// program files and the end notice. Going, it tells whether the end notice came before.
 struct SharedRun : IRunEndNotice
 {
-    SharedRun(std::promise<bool>& gone, CGatedReport reportAs) : m_gone(gone), report(std::move(reportAs)) {}
+    SharedRun(std::promise<bool>& gone, CGatedNotices noticesAs) : m_gone(gone), notices(std::move(noticesAs)) {}
     ~SharedRun() override { m_gone.set_value(m_ended); }
 
     void OnRunEnded() override { m_ended = true; }
@@ -390,12 +390,12 @@ struct SharedRun : IRunEndNotice
     std::promise<bool>& m_gone;
     bool m_ended = false;
     CheckJob job;
-    CGatedReport report;
+    CGatedNotices notices;
 };
 }
 
 // The front end asks the worker to stop, gives up waiting while the worker is held in its box, and
-// lets go of the job. The worker still finds the job, the report and the notice; the block goes
+// lets go of the job. The worker still finds the job, the notices and the end notice; the block goes
 // with the worker's last act, the end notice. The sanitizer builds see any touch of freed memory.
 TEST(JobHandover, ASharedJobOutlivesTheFrontEndThatLetItGo)
 {
@@ -409,9 +409,9 @@ TEST(JobHandover, ASharedJobOutlivesTheFrontEndThatLetItGo)
     std::promise<void> gate;
     std::promise<bool> gone;
     std::future<bool> goneSeen = gone.get_future();
-    auto shared = std::make_shared<SharedRun>(gone, CGatedReport(shown, gate.get_future().share()));
+    auto shared = std::make_shared<SharedRun>(gone, CGatedNotices(shown, gate.get_future().share()));
     shared->job.Reset();
-    shared->job.PrepareRun(U16(source), true, &shared->report, {}, shared.get());
+    shared->job.PrepareRun(U16(source), true, &shared->notices, {}, shared.get());
     platform::CThread worker;
     ASSERT_TRUE(StartChecker(std::shared_ptr<CheckJob>(shared, &shared->job), worker));
 

@@ -174,9 +174,9 @@ std::vector<WalkCase> EdgeCases()
          FileImage().Add(good).Add(RecordBuilder(u"HUGE").Lengths(0xFFFFFFFF, 0xFFFFFFFF)).bytes(),
          WalkEnd::MemoryExceeded, {Good(0, 164, u"GOOD")}},
         {"lengths 0xFFFFFFFF on an empty record move past the memory",
-         FileImage().Add(RecordBuilder(u"", 0).Lengths(0xFFFFFFFF, 0xFFFFFFFF)).bytes(), WalkEnd::BeyondMemory,
+         FileImage().Add(RecordBuilder(u"", 0).Lengths(0xFFFFFFFF, 0xFFFFFFFF)).bytes(), WalkEnd::StartBeyondMemory,
          {Empty(0, 158 + 0x1FFFFFFFEull)}},
-        {"a record ending exactly at the memory's end is accepted", largest, WalkEnd::BeyondMemory,
+        {"a record ending exactly at the memory's end is accepted", largest, WalkEnd::StartBeyondMemory,
          {Good(0, kMemorySize, u"FULL")}},
         {"a record ending two bytes beyond is refused",
          FileImage().Add(RecordBuilder(u"OVER").BodyOfSize(kMemorySize - 158 + 2)).bytes(), WalkEnd::MemoryExceeded,
@@ -193,7 +193,7 @@ std::vector<WalkCase> EdgeCases()
          FileImage().Add(RecordBuilder(u"ODDSTATE", 5).BodyOfSize(21).Lengths(20, 1)).Add(good).bytes(), WalkEnd::Completed,
          {Unrecognised(0, 180, u"ODDSTATE"), Good(180, 164, u"GOOD")}},
         {"state 0x80000000 is unrecognised and not held to the memory",
-         FileImage().Add(RecordBuilder(u"X", 0x80000000).Lengths(kMemorySize, 0)).bytes(), WalkEnd::BeyondMemory,
+         FileImage().Add(RecordBuilder(u"X", 0x80000000).Lengths(kMemorySize, 0)).bytes(), WalkEnd::StartBeyondMemory,
          {Unrecognised(0, kMemorySize + 158, u"X")}},
         {"state 0xFFFFFFFE is unrecognised", FileImage().Add(RecordBuilder(u"Y", 0xFFFFFFFE)).bytes(),
          WalkEnd::Completed, {Unrecognised(0, 158, u"Y")}},
@@ -272,7 +272,7 @@ TEST(RecordWalk, FillingTheMemoryExactlyEndsBeyondIt)
     image.Add(RecordBuilder(u"A").BodyOfSize(kMemorySize / 2 - 158));
     image.Add(RecordBuilder(u"B", 0).Lengths(kMemorySize / 2 - 158, 0));
     const WalkResult walk = Walk(image.Add(RecordBuilder(u"C")).bytes());
-    EXPECT_EQ(walk.end, WalkEnd::BeyondMemory);
+    EXPECT_EQ(walk.end, WalkEnd::StartBeyondMemory);
     EXPECT_EQ(walk.records,
               (std::vector<Seen>{Good(0, kMemorySize / 2, u"A"), Empty(kMemorySize / 2, kMemorySize / 2, u"B")}));
 }
@@ -286,7 +286,7 @@ TEST(RecordWalk, AHeaderThatReachesBehindTheMemoryIsReadFromTheFile)
     image.Add(RecordBuilder(u"A").BodyOfSize(lastStart - 158));
     image.Add(RecordBuilder(u"TAIL", 0));
     const WalkResult walk = Walk(image.Add(RecordBuilder(u"AFTER")).bytes());
-    EXPECT_EQ(walk.end, WalkEnd::BeyondMemory);
+    EXPECT_EQ(walk.end, WalkEnd::StartBeyondMemory);
     EXPECT_EQ(walk.records, (std::vector<Seen>{Good(0, lastStart, u"A"), Empty(lastStart, 158, u"TAIL")}));
 }
 

@@ -237,7 +237,7 @@ TEST_F(ReportFacts, MapOfAZeroedSectorShowsTheProgramsBehindIt)
     Bytes bytes = image.EndMark().Add(Bytes(4096, 0x00)).bytes();
     std::fill_n(bytes.begin() + 4096, 4096, 0x00);
     ASSERT_EQ(run.Run(run.Source(bytes), false, {.writeCleaned = false, .describeSource = true}),
-              RunOutcome::BeyondMemory);
+              RunOutcome::UnknownProgramState);
     const FinishedRun finished = FinishedRunOf(run.job);
     ASSERT_EQ(finished.records.back().verdict, Verdict::UnknownState);
     ASSERT_EQ(finished.records.back().offset, 8134u);

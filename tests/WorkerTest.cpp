@@ -98,7 +98,7 @@ std::vector<RunCase> RunCases()
         {"a stored program beyond the memory", Concat({kBoxA, kBoxB, exceeding}),
          {RunOutcome::MemoryExceeded, true, Concat({kBoxA, kBoxB}), 2, {u"BOX A", u"BOX B"}, {}}},
         {"records filling the memory exactly", Concat({half, half, kBoxA}),
-         {RunOutcome::BeyondMemory, true, Concat({half, half}), 2, {u"HALF", u"HALF"}, {}}},
+         {RunOutcome::UnknownProgramState, true, Concat({half, half}), 2, {u"HALF", u"HALF"}, {}}},
         {"101 good records", hundredAndOne.bytes(), {RunOutcome::Completed, true, firstHundred, 100, hundredTrays, {}}},
         {"an empty name", RecordBuilder(u"").Build(),
          {RunOutcome::Completed, true, RecordBuilder(u"").Build(), 1, {u""}, {}}},
@@ -121,7 +121,7 @@ TEST(Worker, RunsEndAsTheFileDictates)
 TEST(Worker, ThreadExitCodesStayAsTheyWere)
 {
     const std::pair<RunOutcome, unsigned> codes[] = {
-        {RunOutcome::Completed, 0},        {RunOutcome::BeyondMemory, 0},     {RunOutcome::MemoryExceeded, 1},
+        {RunOutcome::Completed, 0},        {RunOutcome::UnknownProgramState, 0},     {RunOutcome::MemoryExceeded, 1},
         {RunOutcome::AllocationFailed, 2}, {RunOutcome::OutputNotCreated, 3}, {RunOutcome::SourceNotOpened, 4},
         {RunOutcome::SourceNotRegular, 4}, {RunOutcome::Aborted, 5},          {RunOutcome::ReadFailed, 6},
         {RunOutcome::WriteFailed, 6},      {RunOutcome::CleanedIsSource, 3},
@@ -151,7 +151,7 @@ TEST(Worker, MissingSourceCreatesNothing)
     EXPECT_EQ(run.exitCode, 4u);
     EXPECT_EQ(run.job.done.load(), 1);
     EXPECT_FALSE(fs::exists(run.dir() / "missing__.pgs"));
-    EXPECT_TRUE(run.job.storedAs.IsEmpty());
+    EXPECT_TRUE(run.job.storedAs.Get().empty());
 }
 
 TEST(Worker, SourceHeldOpenElsewhereIsNotOpened)
@@ -290,7 +290,7 @@ TEST(Worker, ARunThatFailsKeepsNothingNew)
         RunOutcome outcome;
     };
     const Case cases[] = {
-        {"no memory", [] { platform::CFaultInjection::FailNth(platform::Seam::Allocation, 1); }, RunOutcome::AllocationFailed},
+        {"no memory", [] { platform::CFaultInjection::FailNth(platform::Seam::HeapBlock, 1); }, RunOutcome::AllocationFailed},
         {"a read error", [] { platform::CFaultInjection::FailNth(platform::Seam::Read, 1); }, RunOutcome::ReadFailed},
         {"a write error", [] { platform::CFaultInjection::FailNth(platform::Seam::Write, 1); }, RunOutcome::WriteFailed},
         {"a failed rename", [] { platform::CFaultInjection::FailNth(platform::Seam::Rename, 1); },
@@ -367,7 +367,7 @@ TEST(Worker, TestOnlyWritesNothing)
     EXPECT_EQ(run.GoodList(), ListOf({u"BOX A"}));
     EXPECT_EQ(run.BadList(), ListOf({u"LID"}));
     EXPECT_FALSE(fs::exists(run.Cleaned()));
-    EXPECT_TRUE(run.job.storedAs.IsEmpty());
+    EXPECT_TRUE(run.job.storedAs.Get().empty());
     EXPECT_TRUE(run.job.results.cleanedPath.empty());
     EXPECT_TRUE(run.Temporaries().empty());
 }

@@ -1,6 +1,6 @@
 #include "ActiveProgramBoxes.h"
 
-#include "DialogWords.h"
+#include <Words.h>
 
 #include <Dialog.h>
 
@@ -11,5 +11,5 @@ void CActiveProgramBoxes::OnSaved(const std::u16string& /*name*/, const std::u16
 void CActiveProgramBoxes::OnNotSaved(const std::u16string& name)
 {
     ++m_notSaved;
-    toolkit::MessageBoxOk(words::ActiveProgramNotSaved(name));
+    toolkit::MessageBoxOk(ActiveProgramNotSaved(name));
 }

@@ -7,8 +7,8 @@
 
 // Tells the operator of each active program file that could not be written, in a box of its
 // own shown from the worker's thread; the worker goes on once the box is closed. Counts them for
-// the run's report.
-class CActiveProgramBoxes : public IActiveProgramReport
+// the finished run.
+class CActiveProgramBoxes : public IActiveProgramNotices
 {
 public:
     void OnSaved(const std::u16string& name, const std::u16string& path) override;

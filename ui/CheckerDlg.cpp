@@ -13,6 +13,7 @@
 #include <Win32FileDialog.h>
 #include <Win32PaintDC.h>
 #include <Win32Text.h>
+#include <Words.h>
 #include <resource.h>
 
 #include <chrono>
@@ -229,7 +230,7 @@ void CCheckerDlg::OnRunChecker()
         return;
     if (!IsStoredProgramPath(m_editPath.Text()))
     {
-        MessageBoxOk(words::kImproperPath);
+        MessageBoxOk(ImproperPath());
         return;
     }
     StartRun({m_editPath.Text(), m_checkSaveActive.GetCheck() == BST_CHECKED, {}});
@@ -344,7 +345,7 @@ LeftBehindAnswer CCheckerDlg::AskOpen(CLeftBehindQuestion& question)
 void CCheckerDlg::ShowResult(bool done)
 {
     ShowCountLine(done);
-    m_staticStoredAs.SetText(words::StoredAs(m_job.storedAs.Get()));
+    m_staticStoredAs.SetText(StoredAsLine(m_job.storedAs.Get()));
     ShowLists();
 }
 

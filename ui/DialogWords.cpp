@@ -1,6 +1,7 @@
 #include "DialogWords.h"
 
 #include <TextConversion.h>
+#include <Words.h>
 
 namespace words
 {
@@ -8,17 +9,7 @@ using platform::Decimal;
 
 std::u16string CountLine(std::uint16_t count, bool done)
 {
-    return Decimal(count) + u" Files Checked..." + (done ? u"Done!" : u"");
-}
-
-std::u16string StoredAs(const std::u16string& cleanedName)
-{
-    return u"File stored as: " + cleanedName;
-}
-
-std::u16string ActiveProgramNotSaved(const std::u16string& name)
-{
-    return u"Failed to save active program " + name;
+    return ::CountLine(count) + (done ? u"Done!" : u"");
 }
 
 std::u16string WithSystemReason(const std::u16string& message, const std::u16string& reason)

@@ -6,12 +6,13 @@
 
 // Every word the dialog shows, so that the wording can be read, reviewed and changed in one place.
 // Where a sentence holds a number or a name, it is a function that agrees with the number; which
-// sentences are shown, and when, stays with the part that shows them. The About entry's text and
-// the dialogs' own templates are in the resource script.
+// sentences are shown, and when, stays with the part that shows them. The words the command line
+// prints too are written once, in report's Words.h: the count line, "File stored as: NAME",
+// "Improper file name or file path." and "Failed to save active program NAME". The About entry's
+// text and the dialogs' own templates are in the resource script.
 namespace words
 {
 // The main dialog
-inline constexpr char16_t kImproperPath[] = u"Improper file name or file path.";
 inline constexpr char16_t kErrorCaption[] = u"Error";
 inline constexpr char16_t kSelectFileTitle[] = u"Select PGS Data File";
 // Description and pattern of the one file type, each ended by a zero unit in the system's own form.
@@ -19,8 +20,6 @@ inline constexpr char16_t kFileFilter[] = u"Vantor Stored Program Files (*.pgs)\
 inline constexpr char16_t kReportEntry[] = u"&Report of the Last Check...";
 // "N Files Checked...", with "Done!" once the run has ended well.
 std::u16string CountLine(std::uint16_t count, bool done);
-std::u16string StoredAs(const std::u16string& cleanedName);
-std::u16string ActiveProgramNotSaved(const std::u16string& name);
 // A message of an "Error" box with the system's words for why, where it gave any, on a line of
 // their own.
 std::u16string WithSystemReason(const std::u16string& message, const std::u16string& reason);

@@ -16,6 +16,7 @@
 #include <WholeFile.h>
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -40,11 +41,13 @@ public:
     bool ShouldAbort() override { return m_listener.StopAsked(); }
 
     // A kept record is listed first and then saved, so a front end that is told of a failed
-    // save already lists the program; the count rises last.
+    // save already lists the program; the listener hears the count last. The run counts a record
+    // once its listener has it: a run that ends on the way counts what its listener was told of.
     void OnRecord(const ExaminedRecord& record) override
     {
         m_run.records.push_back(record);
         m_listener.OnRecord(record);
+        ++m_run.count;
         m_keptPrograms.OnRecord(record);
         if (!record.pastEnd)
             m_reached = record.offset + record.size;
@@ -55,7 +58,6 @@ public:
             if (m_request.saveActive)
                 SaveActive(record.name, m_image.At(record.offset), size);
         }
-        ++m_run.count;
         m_listener.OnCounted(m_run.count);
     }
 
@@ -95,8 +97,8 @@ RunOutcome OutcomeOf(WalkEnd end)
     case WalkEnd::Completed:
     case WalkEnd::RecordLimit:
         return RunOutcome::Completed;
-    case WalkEnd::BeyondMemory:
-        return RunOutcome::BeyondMemory;
+    case WalkEnd::StartBeyondMemory:
+        return RunOutcome::UnknownProgramState;
     case WalkEnd::MemoryExceeded:
         return RunOutcome::MemoryExceeded;
     case WalkEnd::Aborted:
@@ -158,7 +160,8 @@ std::optional<std::uint64_t> EndMarkMet(const CProgramImage& image, WalkEnd end,
 
 // The kept records, moved together at the front of the image (each lies at or behind the place
 // it moves to), go to the cleaned file in one write. A stop asked for before the file takes its
-// name leaves the older file as it was.
+// name leaves the older file as it was; once it has its name, nothing may fail, so what the run
+// keeps of it is copied before.
 RunOutcome WriteCleaned(platform::CWholeFile& output, CProgramImage& image, CRunVisitor& visitor,
                         CheckResults& results)
 {
@@ -175,9 +178,10 @@ RunOutcome WriteCleaned(platform::CWholeFile& output, CProgramImage& image, CRun
         return RunOutcome::WriteFailed;
     if (visitor.ShouldAbort())
         return RunOutcome::Aborted;
+    std::u16string cleanedPath = output.FinalPath();
     if (!output.Commit())
         return RunOutcome::WriteFailed;
-    results.cleanedPath = output.FinalPath();
+    results.cleanedPath = std::move(cleanedPath);
     results.cleanedSize = length;
     return RunOutcome::Completed;
 }
@@ -258,7 +262,7 @@ RunOutcome Check(const CheckRequest& request, ICheckListener& listener, Finished
         return RunOutcome::Aborted;
     results.endMark = EndMarkMet(image, end, visitor.Reached());
     results.cutShort = FindCutShort(image, run.records, visitor.Reached());
-    results.memoryFull = end == WalkEnd::BeyondMemory && visitor.Reached() == StoredProgram::kMemorySize;
+    results.memoryFull = end == WalkEnd::StartBeyondMemory && visitor.Reached() == StoredProgram::kMemorySize;
     if (writing)
     {
         const RunOutcome written = WriteCleaned(output, image, visitor, results);
@@ -270,11 +274,22 @@ RunOutcome Check(const CheckRequest& request, ICheckListener& listener, Finished
 }
 
 // Every file and the buffer are released when Check returns, before the run is handed back.
+// Memory that runs out anywhere in the run ends it as the image's buffer would: the outputs it
+// had begun are removed as Check unwinds, and the run keeps the records it had counted, those its
+// listener was told of.
 FinishedRun RunCheck(const CheckRequest& request, ICheckListener& listener)
 {
     FinishedRun run;
-    run.path = request.path;
-    run.options = request.options;
-    run.outcome = Check(request, listener, run);
+    try
+    {
+        run.path = request.path;
+        run.options = request.options;
+        run.outcome = Check(request, listener, run);
+    }
+    catch (const std::bad_alloc&)
+    {
+        run.outcome = RunOutcome::AllocationFailed;
+        run.records.erase(run.records.begin() + run.count, run.records.end());
+    }
     return run;
 }

@@ -31,9 +31,10 @@ public:
     virtual bool StopAsked() { return false; }
     // The cleaned file's name, without its folder, once that file has been created.
     virtual void OnStoredAs(const std::u16string& /*name*/) {}
-    // Each examined record, before its active program file is written; then, once that is done,
-    // the count of records examined so far.
+    // Each examined record, as soon as it is examined: before an active program file of it is
+    // written, so that a front end that is told of a failed save already lists the program.
     virtual void OnRecord(const ExaminedRecord& /*record*/) {}
+    // The count of records examined so far, once the last of them is done with.
     virtual void OnCounted(std::uint16_t /*count*/) {}
     // The file `path` was written for the good program `name`.
     virtual void OnSaved(const std::u16string& /*name*/, const std::u16string& /*path*/) {}

@@ -12,7 +12,7 @@ void CheckJob::Reset()
 }
 
 void CheckJob::PrepareRun(const std::u16string& sourcePath, bool writeActivePrograms,
-                          IActiveProgramReport* activeProgramReport, CheckOptions runOptions,
+                          IActiveProgramNotices* activeProgramNotices, CheckOptions runOptions,
                           IRunEndNotice* runEndNotice)
 {
     abort = 0;
@@ -20,7 +20,7 @@ void CheckJob::PrepareRun(const std::u16string& sourcePath, bool writeActiveProg
     count = 0;
     path.Set(sourcePath);
     saveActive = writeActivePrograms ? 1 : 0;
-    report = activeProgramReport;
+    notices = activeProgramNotices;
     options = runOptions;
     endNotice = runEndNotice;
     records.Clear();

@@ -17,10 +17,10 @@
 #include <vector>
 
 // How a front end hears about active program files, from the worker's thread as they happen.
-class IActiveProgramReport
+class IActiveProgramNotices
 {
 public:
-    virtual ~IActiveProgramReport() = default;
+    virtual ~IActiveProgramNotices() = default;
     // The file `path` was written for the good program `name`.
     virtual void OnSaved(const std::u16string& name, const std::u16string& path) = 0;
     // No file could be written for it; the program stays good and in the cleaned file.
@@ -36,9 +36,9 @@ public:
 };
 
 // The one block through which a front end and the checker worker talk. The front end prepares it
-// and starts the worker on it; the worker reports through it, sets `done` and then tells the end
+// and starts the worker on it; the worker tells its progress through it, sets `done` and then tells the end
 // notice, if one was handed in; nothing of the job is touched after `done`. The texts and
-// the records are locked; flags, the count and the outcome are atomics. Options, the report, the
+// the records are locked; flags, the count and the outcome are atomics. Options, the notices, the
 // end notice and the results are handed over by the start of the thread and by `done`.
 struct CheckJob
 {
@@ -51,7 +51,7 @@ struct CheckJob
     std::atomic<std::int32_t> saveActive{0}; // nonzero: write each good record as an active program file
     CRecordLog records;   // every examined record, in file order
     CheckOptions options;
-    IActiveProgramReport* report = nullptr;
+    IActiveProgramNotices* notices = nullptr;
     IRunEndNotice* endNotice = nullptr;
     CheckResults results;
 
@@ -59,7 +59,7 @@ struct CheckJob
     void Reset();
     // Right before a worker is started on the job. Only while `done` is set.
     void PrepareRun(const std::u16string& sourcePath, bool writeActivePrograms,
-                    IActiveProgramReport* activeProgramReport, CheckOptions runOptions = {},
+                    IActiveProgramNotices* activeProgramNotices, CheckOptions runOptions = {},
                     IRunEndNotice* runEndNotice = nullptr);
     // The worker's last act: results and outcome first, then `done`, then the end notice.
     void Finish(RunOutcome how, CheckResults runResults);
@@ -79,7 +79,7 @@ unsigned CheckerThreadProc(void* job);
 // as any run ends: outcome NotStarted, `done` set.
 bool StartChecker(CheckJob& job, platform::CThread& thread);
 // The same for a job that must outlive whoever started the run: the worker holds a share of `job`
-// until its very end, so the job and whatever the share keeps alive with it (the report and the
+// until its very end, so the job and whatever the share keeps alive with it (the notices and the
 // end notice, say) are never freed under a worker that is still running.
 bool StartChecker(std::shared_ptr<CheckJob> job, platform::CThread& thread);
 

@@ -1,6 +1,8 @@
 #include "Check.h"
 #include "CheckJob.h"
 
+#include <new>
+
 namespace
 {
 // Hands the run's progress to the job as it comes, where the front end that started it reads it.
@@ -20,14 +22,14 @@ public:
 
     void OnSaved(const std::u16string& name, const std::u16string& path) override
     {
-        if (m_job.report != nullptr)
-            m_job.report->OnSaved(name, path);
+        if (m_job.notices != nullptr)
+            m_job.notices->OnSaved(name, path);
     }
 
     void OnNotSaved(const std::u16string& name) override
     {
-        if (m_job.report != nullptr)
-            m_job.report->OnNotSaved(name);
+        if (m_job.notices != nullptr)
+            m_job.notices->OnNotSaved(name);
     }
 
 private:
@@ -35,11 +37,23 @@ private:
 };
 }
 
+// RunCheck ends a run whose memory ran out itself; the request is made before it, and a thread's
+// procedure lets no exception out.
 unsigned CheckerThreadProc(void* job)
 {
     CheckJob& checked = *static_cast<CheckJob*>(job);
     CJobListener listener(checked);
-    FinishedRun run = RunCheck({checked.path.Get(), checked.options, checked.saveActive.load() != 0}, listener);
+    FinishedRun run;
+    try
+    {
+        run = RunCheck({checked.path.Get(), checked.options, checked.saveActive.load() != 0}, listener);
+    }
+    catch (const std::bad_alloc&)
+    {
+        run.outcome = RunOutcome::AllocationFailed;
+    }
+    // A run that ended in the middle of a record counts every record it listed.
+    checked.count.store(run.count);
     checked.Finish(run.outcome, std::move(run.results));
     return CheckerExitCode(run.outcome);
 }

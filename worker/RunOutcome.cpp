@@ -10,7 +10,7 @@ unsigned CheckerExitCode(RunOutcome outcome)
     switch (outcome)
     {
     case RunOutcome::Completed:
-    case RunOutcome::BeyondMemory:
+    case RunOutcome::UnknownProgramState:
         return 0;
     case RunOutcome::MemoryExceeded:
         return 1;

@@ -5,7 +5,7 @@
 enum class RunOutcome
 {
     Completed,        // the end mark, the end of the file, 100 records, or the end of a salvage
-    BeyondMemory,     // a record would start at 786,432 or beyond ("Unknown Program State")
+    UnknownProgramState, // a record would start at 786,432 or beyond
     MemoryExceeded,   // a stored program would end beyond 786,432
     AllocationFailed,
     OutputNotCreated,

@@ -17,9 +17,3 @@ void CSharedText::Empty()
     std::lock_guard lock(m_lock);
     m_text.clear();
 }
-
-bool CSharedText::IsEmpty() const
-{
-    std::lock_guard lock(m_lock);
-    return m_text.empty();
-}

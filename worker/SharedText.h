@@ -11,7 +11,6 @@ public:
     std::u16string Get() const;
     void Set(std::u16string text);
     void Empty();
-    bool IsEmpty() const;
 
 private:
     mutable std::mutex m_lock;

@@ -136,7 +136,7 @@ TEST_F(CheckerDialogInProcessTest, OpeningResetsTheJobButKeepsPathAndOption)
         EXPECT_EQ(m_job.count, 0);
         EXPECT_EQ(m_job.outcome, RunOutcome::Completed);
         EXPECT_TRUE(m_job.records.Snapshot().empty());
-        EXPECT_TRUE(m_job.storedAs.IsEmpty());
+        EXPECT_TRUE(m_job.storedAs.Get().empty());
         EXPECT_TRUE(m_job.results.cleanedPath.empty());
         for (const int id : {IDC_GOOD_LIST, IDC_BAD_LIST, IDC_CHECK_COUNT, IDC_STORED_AS})
             EXPECT_EQ(GetWindowTextLengthW(GetDlgItem(window, id)), 0) << id;

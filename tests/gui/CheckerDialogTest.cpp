@@ -644,7 +644,7 @@ TEST_P(CloseDuringRunTest, DialogGoesAtOnceAndTheProgramEndsInTime)
     EXPECT_EQ(m_process->ExitCode(), 0u);
 }
 
-// A worker held in its box past the 19 waits of 500 ms is not waited for any longer; the bound
+// A worker held in its box is not waited for past the 9.5 s bound on its end; the upper bound
 // allows for Wine's slow process teardown.
 INSTANTIATE_TEST_SUITE_P(
     Worker, CloseDuringRunTest,

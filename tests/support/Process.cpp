@@ -94,15 +94,17 @@ std::vector<char*> CommandWords(const fs::path& program, const std::vector<std::
     return argv;
 }
 
+// `heldOutput`, when there is one, is the pipe's end the child writes its output to.
 int Start(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& directory,
-          const fs::path& streams, StreamSetup setup)
+          const fs::path& streams, StreamSetup setup, int heldOutput = -1)
 {
     std::vector<char*> argv = CommandWords(program, arguments);
     const pid_t child = fork();
     if (child == 0)
     {
-        if (::chdir(directory.c_str()) != 0 || !SetUpStream(1, setup, streams / "out") ||
-            !SetUpStream(2, setup, streams / "err"))
+        const bool outputSet = heldOutput >= 0 ? ::dup2(heldOutput, 1) >= 0 : SetUpStream(1, setup, streams / "out");
+        const StreamSetup errorSetup = setup == StreamSetup::Held ? StreamSetup::Caught : setup;
+        if (::chdir(directory.c_str()) != 0 || !outputSet || !SetUpStream(2, errorSetup, streams / "err"))
             _exit(127);
         ::execv(argv.front(), argv.data());
         _exit(127);
@@ -186,13 +188,37 @@ ProcessResult RunOnTerminal(const fs::path& program, const std::vector<std::stri
 RunningProcess::RunningProcess(const fs::path& program, const std::vector<std::string>& arguments,
                                const fs::path& directory, StreamSetup streams)
 {
-    m_pid = Start(program, arguments, directory, m_streams.path(), streams);
+    if (streams != StreamSetup::Held)
+    {
+        m_pid = Start(program, arguments, directory, m_streams.path(), streams);
+        return;
+    }
+    // A pipe that cannot be made one page small would let the child run to its end: no child.
+    constexpr int kPage = 4096;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    if (::fcntl(ends[1], F_SETPIPE_SZ, kPage) == kPage)
+        m_pid = Start(program, arguments, directory, m_streams.path(), streams, ends[1]);
+    ::close(ends[1]);
+    m_heldOutput = ends[0];
+    ::fcntl(m_heldOutput, F_SETFL, O_NONBLOCK);
 }
 
 RunningProcess::~RunningProcess()
 {
     if (m_pid > 0)
         Wait(std::chrono::milliseconds(0));
+    if (m_heldOutput >= 0)
+        ::close(m_heldOutput);
+}
+
+// What the held pipe holds now.
+void RunningProcess::Drain(std::string& out)
+{
+    char buffer[4096];
+    for (ssize_t got; m_heldOutput >= 0 && (got = ::read(m_heldOutput, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(got));
 }
 
 void RunningProcess::Signal(int signal)
@@ -209,11 +235,17 @@ std::string RunningProcess::ErrorsSoFar() const
 ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout)
 {
     ProcessResult result;
+    if (m_pid <= 0)
+        return result;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     int status = 0;
     pid_t ended = 0;
+    std::string held;
     while ((ended = ::waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        Drain(held);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     if (ended == 0)
     {
         ::kill(m_pid, SIGKILL);
@@ -222,7 +254,8 @@ ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout)
     }
     result.exitStatus = status == -1 ? -1 : StatusOf(status);
     m_pid = -1;
-    result.out = ReadText(m_streams / "out");
+    Drain(held);
+    result.out = m_heldOutput >= 0 ? held : ReadText(m_streams / "out");
     result.err = ReadText(m_streams / "err");
     return result;
 }

@@ -28,6 +28,10 @@ enum class StreamSetup
     Caught,  // into files that the result returns
     Closed,  // not open at all
     DiskFull, // /dev/full: every write fails
+    // The output stream into a pipe of one page that only Wait empties, the error stream into a
+    // file: a child that prints more than a page stops at its writes and is surely still running
+    // when the test stops it from outside.
+    Held,
 };
 
 // Runs a program to its end with a terminal of its own for its output streams; what it wrote to
@@ -52,7 +56,10 @@ public:
     ProcessResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 private:
+    void Drain(std::string& out);
+
     TempDir m_streams;
     int m_pid = -1;
+    int m_heldOutput = -1; // the pipe's end the test reads, with StreamSetup::Held
 };
 #endif

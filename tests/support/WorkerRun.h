@@ -11,9 +11,9 @@
 #include <vector>
 
 // One run of the worker on this thread, over a source file in a scratch folder that is also
-// the current directory (where active program files land). Reports of active program files are
-// collected: `boxes` holds the text the dialog would show for each one that could not be saved.
-class WorkerRun : public IActiveProgramReport
+// the current directory (where active program files land). The notices of active program files
+// are collected: `boxes` holds the text the dialog would show for each one that could not be saved.
+class WorkerRun : public IActiveProgramNotices
 {
 public:
     WorkerRun();
