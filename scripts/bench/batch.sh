@@ -24,12 +24,4 @@ hyperfine -N --warmup 3 --runs "${RUNS:-30}" --export-json "$work/times.json" \
     --command-name floor "$floor $files" \
     --command-name jobsift-cli "$cli $files" \
     ${BASELINE:+--command-name baseline "$BASELINE $files"}
-python3 - "$work/times.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-floor, cli = results["floor"]["median"], results["jobsift-cli"]["median"]
-print("median: floor %.1f ms, jobsift-cli %.1f ms, ratio %.2f" % (floor * 1000, cli * 1000, cli / floor))
-if "baseline" in results:
-    base = results["baseline"]["median"]
-    print("median: baseline %.1f ms, ratio %.2f" % (base * 1000, base / floor))
-PY
+python3 "$root/scripts/bench/ratio.py" "$work/times.json" floor jobsift-cli baseline

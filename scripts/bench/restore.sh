@@ -28,9 +28,4 @@ files=$(echo line.pgs older/full[0-9][0-9].pgs)
 hyperfine -N --warmup 3 --runs "${RUNS:-20}" -i --export-json "$work/times.json" \
     --command-name restore "$cli --restore-from older line.pgs" \
     --command-name "check 31 files" "$cli --test $files"
-python3 - "$work/times.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-restore, check = results["restore"]["median"], results["check 31 files"]["median"]
-print("median: restore %.1f ms, check of the 31 files %.1f ms, ratio %.2f" % (restore * 1000, check * 1000, restore / check))
-PY
+python3 "$root/scripts/bench/ratio.py" "$work/times.json" "check 31 files" restore
