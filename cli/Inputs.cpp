@@ -99,27 +99,26 @@ void AddPattern(std::vector<Input>& inputs, const std::u16string& pattern)
     AddAll(inputs, std::move(files), pattern, u"no file matches this pattern");
 }
 
-// A file as the file system finds it, so that two spellings of one folder compare equal.
-std::u16string LocatedKey(const std::u16string& path, bool cleanedCopy)
-{
-    platform::FileLocation location;
-    if (!platform::LocateFile(path, location))
-        return {};
-    const std::u16string name = cleanedCopy ? StoredProgram::CleanedNameFor(location.name) : location.name;
-    return platform::FileNameKey(platform::JoinPath(location.folder, name));
-}
-
 // The cleaned copies beside the sources that the words name.
 std::set<std::u16string> CleanedCopiesOf(const std::vector<std::u16string>& words)
 {
     std::set<std::u16string> copies;
     for (const std::u16string& word : words)
     {
-        if (std::u16string key = LocatedKey(word, true); !key.empty())
+        if (std::u16string key = LocatedKey(word, StoredProgram::CleanedNameFor); !key.empty())
             copies.insert(std::move(key));
     }
     return copies;
 }
+}
+
+std::u16string LocatedKey(const std::u16string& path, std::u16string (*renamed)(const std::u16string&))
+{
+    platform::FileLocation location;
+    if (!platform::LocateFile(path, location))
+        return {};
+    const std::u16string name = renamed ? renamed(location.name) : location.name;
+    return platform::FileNameKey(platform::JoinPath(location.folder, name));
 }
 
 bool MatchesWildcard(std::u16string_view pattern, std::u16string_view name)
@@ -163,7 +162,7 @@ std::vector<Input> ExpandInputs(const std::vector<std::u16string>& words, std::v
             AddPattern(inputs, word);
         else if (platform::IsFolder(word))
             AddFolder(inputs, word);
-        else if (cleanedCopies.contains(LocatedKey(word, false)))
+        else if (cleanedCopies.contains(LocatedKey(word)))
             notes.push_back(ShownName(word) + u" is left out: it is the cleaned copy of another file named here");
         else
             inputs.push_back({word, {}, {}});

@@ -23,5 +23,9 @@ struct Input
 // checked, its copy is not; `notes` says so.
 std::vector<Input> ExpandInputs(const std::vector<std::u16string>& words, std::vector<std::u16string>& notes);
 
+// A file as the file system finds it, so that two spellings of one folder compare equal; empty
+// when its folder cannot be found. With `renamed`, the key of that name's sibling instead.
+std::u16string LocatedKey(const std::u16string& path, std::u16string (*renamed)(const std::u16string&) = nullptr);
+
 // "*" any run of characters, "?" one character; letters match in either case.
 bool MatchesWildcard(std::u16string_view pattern, std::u16string_view name);

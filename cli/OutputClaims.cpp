@@ -2,17 +2,6 @@
 
 #include <Paths.h>
 
-namespace
-{
-std::u16string LocatedKey(const std::u16string& path)
-{
-    platform::FileLocation location;
-    if (!platform::LocateFile(path, location))
-        return {};
-    return platform::FileNameKey(platform::JoinPath(location.folder, location.name));
-}
-}
-
 COutputClaims::COutputClaims(const std::vector<Input>& inputs)
 {
     for (const Input& input : inputs)
