@@ -8,13 +8,6 @@
 
 namespace
 {
-std::uint64_t CountOf(const FinishedRun& run, Verdict first, Verdict second)
-{
-    return static_cast<std::uint64_t>(std::count_if(run.records.begin(), run.records.end(), [&](const ExaminedRecord& record) {
-        return record.verdict == first || record.verdict == second;
-    }));
-}
-
 void AddCount(std::vector<std::u16string>& reasons, std::uint64_t count, const char16_t* what)
 {
     if (count != 0)
@@ -39,16 +32,16 @@ std::u16string DamageReason(const FinishedRun& run)
         reasons.push_back(CutShortPlace(*run.results.cutShort));
     if (const std::u16string error = CliOutcomeText(run); !error.empty())
         reasons.push_back(error);
-    AddCount(reasons, CountOf(run, Verdict::Bad, Verdict::UnknownState), u"bad");
-    AddCount(reasons, CountOf(run, Verdict::Recovered, Verdict::Recovered), u"recovered");
-    AddCount(reasons, CountOf(run, Verdict::Duplicate, Verdict::Duplicate), u"duplicates");
+    AddCount(reasons, CountIn(run.records, ProgramList::Bad), u"bad");
+    AddCount(reasons, CountIn(run.records, ProgramList::Recovered), u"recovered");
+    AddCount(reasons, CountIn(run.records, ProgramList::Duplicate), u"duplicates");
     AddCount(reasons, CountLeftBehind(run.results.leftBehind).behindDamage, u"intact behind damage");
     return Reasons(reasons);
 }
 
 std::u16string CleanReason(const FinishedRun& run)
 {
-    std::vector<std::u16string> reasons{Counted(CountOf(run, Verdict::Good, Verdict::Good), u"good")};
+    std::vector<std::u16string> reasons{Counted(CountIn(run.records, ProgramList::Good), u"good")};
     AddCount(reasons, CountLeftBehind(run.results.leftBehind).afterRecordLimit, u"intact after the 100th record");
     AddCount(reasons, CountLeftBehind(run.results.leftBehind).behindEndMark, u"intact behind the end mark");
     return Reasons(reasons);

@@ -75,13 +75,6 @@ Text WhatWasChecked(const FinishedRun& run)
                  Fact(u"Checked by", u"JOBSIFT " JOBSIFT_VERSION_U16) + Fact(u"Mode", Mode(run.options)));
 }
 
-std::size_t CountOf(const FinishedRun& run, Verdict first, Verdict second)
-{
-    return static_cast<std::size_t>(std::count_if(run.records.begin(), run.records.end(), [&](const ExaminedRecord& record) {
-        return record.verdict == first || record.verdict == second;
-    }));
-}
-
 Text RunText(const FinishedRun& run)
 {
     const Text error = CliOutcomeText(run);
@@ -129,10 +122,10 @@ Text Outcome(const FinishedRun& run)
 {
     return Element(u"h2", u"Outcome") +
            Facts(Fact(u"Result", HtmlEscaped(RunText(run))) + Fact(u"Examined", HtmlNumber(run.count)) +
-                 Fact(u"Good", HtmlNumber(CountOf(run, Verdict::Good, Verdict::Good))) +
-                 Fact(u"Recovered", HtmlNumber(CountOf(run, Verdict::Recovered, Verdict::Recovered))) +
-                 Fact(u"Bad", HtmlNumber(CountOf(run, Verdict::Bad, Verdict::UnknownState))) +
-                 Fact(u"Duplicate", HtmlNumber(CountOf(run, Verdict::Duplicate, Verdict::Duplicate))) +
+                 Fact(u"Good", HtmlNumber(CountIn(run.records, ProgramList::Good))) +
+                 Fact(u"Recovered", HtmlNumber(CountIn(run.records, ProgramList::Recovered))) +
+                 Fact(u"Bad", HtmlNumber(CountIn(run.records, ProgramList::Bad))) +
+                 Fact(u"Duplicate", HtmlNumber(CountIn(run.records, ProgramList::Duplicate))) +
                  CutShortFact(run) + LeftBehind(run) + Fact(u"Cleaned file", Cleaned(run)));
 }
 

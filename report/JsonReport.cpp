@@ -32,12 +32,12 @@ json TextOrNull(const std::u16string& text)
     return text.empty() ? json(nullptr) : Text(text);
 }
 
-json Names(const FinishedRun& run, Verdict first, Verdict second)
+json Names(const FinishedRun& run, ProgramList list)
 {
     json names = json::array();
     for (const ExaminedRecord& record : run.records)
     {
-        if (record.verdict == first || record.verdict == second)
+        if (ListOf(record.verdict) == list)
             names.push_back(Text(record.name));
     }
     return names;
@@ -81,10 +81,10 @@ json JsonReportObject(const FinishedRun& run)
         {"memory_full", run.results.memoryFull},
         {"cut_short", CutShortOf(run.results.cutShort)},
         {"examined", run.count},
-        {"good", Names(run, Verdict::Good, Verdict::Good)},
-        {"bad", Names(run, Verdict::Bad, Verdict::UnknownState)},
-        {"recovered", Names(run, Verdict::Recovered, Verdict::Recovered)},
-        {"duplicates", Names(run, Verdict::Duplicate, Verdict::Duplicate)},
+        {"good", Names(run, ProgramList::Good)},
+        {"bad", Names(run, ProgramList::Bad)},
+        {"recovered", Names(run, ProgramList::Recovered)},
+        {"duplicates", Names(run, ProgramList::Duplicate)},
         {"left_behind", left.Total()},
         {"left_behind_past_end", left.behindEndMark},
         {"left_behind_after_limit", left.afterRecordLimit},

@@ -27,23 +27,21 @@ CleanedFile CleanedFileOf(const FinishedRun& run)
     return run.results.cleanedPath.empty() ? CleanedFile::NotKept : CleanedFile::Kept;
 }
 
-std::u16string NameBlock(ProgramList list, const FinishedRun& run, Verdict first, Verdict second)
+std::u16string NameBlock(ProgramList list, const FinishedRun& run)
 {
     std::u16string block = Line(Heading(list, CleanedFileOf(run)));
     for (const ExaminedRecord& record : run.records)
     {
-        if (record.verdict == first || record.verdict == second)
+        if (ListOf(record.verdict) == list)
             block += Line(ShownName(record.name));
     }
     return block;
 }
 
 // The lists that only a salvage fills are left out while they are empty.
-std::u16string SalvageBlock(ProgramList list, const FinishedRun& run, Verdict verdict)
+std::u16string SalvageBlock(ProgramList list, const FinishedRun& run)
 {
-    const bool any = std::any_of(run.records.begin(), run.records.end(),
-                                 [verdict](const ExaminedRecord& record) { return record.verdict == verdict; });
-    return any ? NameBlock(list, run, verdict, verdict) : std::u16string();
+    return CountIn(run.records, list) != 0 ? NameBlock(list, run) : std::u16string();
 }
 
 std::u16string CountLineOf(const FinishedRun& run)
@@ -63,10 +61,10 @@ std::u16string TextReport(const FinishedRun& run, bool withHeading)
 {
     std::u16string text = withHeading ? Line(ShownName(run.path)) : std::u16string();
     text += CountLineOf(run) + StoredLine(run);
-    text += NameBlock(ProgramList::Good, run, Verdict::Good, Verdict::Good);
-    text += SalvageBlock(ProgramList::Recovered, run, Verdict::Recovered);
-    text += NameBlock(ProgramList::Bad, run, Verdict::Bad, Verdict::UnknownState);
-    text += SalvageBlock(ProgramList::Duplicate, run, Verdict::Duplicate);
+    text += NameBlock(ProgramList::Good, run);
+    text += SalvageBlock(ProgramList::Recovered, run);
+    text += NameBlock(ProgramList::Bad, run);
+    text += SalvageBlock(ProgramList::Duplicate, run);
     return text;
 }
 

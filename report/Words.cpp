@@ -72,6 +72,31 @@ bool IsCountLine(std::u16string_view text)
 }
 }
 
+std::optional<ProgramList> ListOf(Verdict verdict)
+{
+    switch (verdict)
+    {
+    case Verdict::Good:
+        return ProgramList::Good;
+    case Verdict::Recovered:
+        return ProgramList::Recovered;
+    case Verdict::Bad:
+    case Verdict::UnknownState:
+        return ProgramList::Bad;
+    case Verdict::Duplicate:
+        return ProgramList::Duplicate;
+    case Verdict::Empty:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::uint64_t CountIn(const std::vector<ExaminedRecord>& records, ProgramList list)
+{
+    return static_cast<std::uint64_t>(std::count_if(records.begin(), records.end(),
+                                                    [list](const ExaminedRecord& record) { return ListOf(record.verdict) == list; }));
+}
+
 std::u16string Heading(ProgramList list, CleanedFile cleaned)
 {
     constexpr const char16_t* kKinds[] = {u"Good", u"Recovered", u"Bad", u"Duplicate"};

@@ -5,6 +5,7 @@
 #include <RunOutcome.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ enum class ProgramList
     Bad,
     Duplicate,
 };
+// The list that names a record of this verdict; none for an empty record. A record of no known
+// state is listed as bad.
+std::optional<ProgramList> ListOf(Verdict verdict);
+// How many of the records a list names.
+std::uint64_t CountIn(const std::vector<ExaminedRecord>& records, ProgramList list);
+
 // What became of the cleaned file, as the headings say it.
 enum class CleanedFile
 {
