@@ -12,7 +12,7 @@ namespace
 {
 const Bytes kBoxA = RecordBuilder(u"BOX A").Body({1, 2, 3}).Build();
 const Bytes kTray = RecordBuilder(u"TRAY", 3).BodyOfSize(300).Build();
-const std::uint64_t kTrayAt = kBoxA.size();
+const std::size_t kTrayAt = kBoxA.size();
 
 Bytes Cut(const Bytes& whole, std::size_t size)
 {
@@ -36,9 +36,9 @@ TEST(CutShort, TheFileEndsInsideARecordOrNot)
 {
     const Bytes both = FileImage().Add(kBoxA).Add(kTray).bytes();
     const Bytes boxThenFree = FileImage().Add(kBoxA).Add(FreeMemory(400)).bytes();
-    const std::uint64_t midBody = kTrayAt + 200;
-    const std::uint64_t inName = kTrayAt + 20;
-    const std::uint64_t inLengths = kTrayAt + 152;
+    const std::size_t midBody = kTrayAt + 200;
+    const std::size_t inName = kTrayAt + 20;
+    const std::size_t inLengths = kTrayAt + 152;
     const Case cases[] = {
         {"inside a body", Cut(both, midBody), false, CutShort{midBody, kTrayAt, kTray.size(), u"TRAY", false}},
         {"inside a body, salvage", Cut(both, midBody), true, CutShort{midBody, kTrayAt, kTray.size(), u"TRAY", false}},

@@ -58,7 +58,7 @@ RunOutcome Gather(const std::u16string& filePath, const std::vector<OlderBackup>
                   const RestorePlan& plan, ICheckListener& listener, CBackupBytes& file, std::vector<std::uint8_t>& bytes)
 {
     const std::vector<std::uint64_t> starts = Starts(plan);
-    bytes.resize(plan.Size());
+    bytes.resize(static_cast<std::size_t>(plan.Size())); // no more than the memory: Restore refuses more
     if (!file.Load(filePath) || !CopyFrom(file, std::nullopt, plan, starts, bytes))
         return RunOutcome::ReadFailed;
     std::set<std::size_t> sources;
