@@ -11,8 +11,8 @@ namespace
 constexpr DWORD kPathUnits = 4096;
 }
 
-COpenFileDialog::COpenFileDialog(DWORD flags, std::u16string_view filter, std::u16string title)
-    : m_flags(flags), m_filter(filter), m_title(std::move(title))
+COpenFileDialog::COpenFileDialog(DWORD flags, std::u16string_view filter, std::u16string title, std::u16string folder)
+    : m_flags(flags), m_filter(filter), m_title(std::move(title)), m_folder(std::move(folder))
 {
 }
 
@@ -27,6 +27,7 @@ bool COpenFileDialog::DoModal(HWND owner)
     request.lpstrFile = path.data();
     request.nMaxFile = kPathUnits;
     request.lpstrTitle = platform::Wide(m_title);
+    request.lpstrInitialDir = m_folder.empty() ? nullptr : platform::Wide(m_folder);
     request.Flags = m_flags;
     if (!GetOpenFileNameW(&request))
         return false;

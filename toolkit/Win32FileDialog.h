@@ -14,7 +14,8 @@ namespace toolkit
 class COpenFileDialog
 {
 public:
-    COpenFileDialog(DWORD flags, std::u16string_view filter, std::u16string title);
+    // `folder`: where the dialog starts; empty: where the system chooses.
+    COpenFileDialog(DWORD flags, std::u16string_view filter, std::u16string title, std::u16string folder = {});
 
     // True when the operator chose a file; the owner is blocked while the dialog is open.
     bool DoModal(HWND owner);
@@ -24,6 +25,7 @@ private:
     DWORD m_flags;
     std::u16string m_filter;
     std::u16string m_title;
+    std::u16string m_folder;
     std::u16string m_pathName;
 };
 }

@@ -2,9 +2,6 @@
 
 #include "DialogWords.h"
 
-#include <OnScreen.h>
-#include <TypedText.h>
-
 #include <System.h>
 #include <Win32Text.h>
 #include <resource.h>
@@ -48,45 +45,19 @@ LeftBehindAnswer CLeftBehindQuestion::Ask(HWND owner)
     config.nDefaultButton = takeBack;
     config.pszExpandedInformation = platform::Wide(m_texts.programs);
     config.pszExpandedControlText = platform::Wide(words::kShowPrograms);
-    config.pfCallback = OnNotification;
-    config.lpCallbackData = reinterpret_cast<LONG_PTR>(this);
 
-    int chosen = IDCANCEL;
-    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr)))
-        return LeftBehindAnswer::Keep;
+    const int chosen = Show(config);
     if (chosen == IDC_TAKE_BEHIND_DAMAGE)
         return LeftBehindAnswer::TakeBehindDamage;
     return chosen == IDC_TAKE_ALL ? LeftBehindAnswer::TakeAll : LeftBehindAnswer::Keep;
 }
 
-void CLeftBehindQuestion::Close()
+// The report's link shows the report and keeps the question open; every other button answers it.
+bool CLeftBehindQuestion::OnButtonClicked(HWND window, int id)
 {
-    if (m_window != nullptr)
-        SendMessageW(m_window, TDM_CLICK_BUTTON, IDCANCEL, 0);
-}
-
-// Where the question's texts are static controls (as under Wine), they show "&" in a name or a file
-// name as typed. The report's link shows the report and keeps the question open (S_FALSE); every
-// other button answers it. The list unfolds downwards: the question then moves up as far as it must to stay
-// on the screen.
-HRESULT CALLBACK CLeftBehindQuestion::OnNotification(HWND window, UINT notification, WPARAM wParam,
-                                                     LPARAM /*lParam*/, LONG_PTR self)
-{
-    auto* question = reinterpret_cast<CLeftBehindQuestion*>(self);
-    if (notification == TDN_CREATED)
-    {
-        question->m_window = window;
-        toolkit::ShowStaticTextsAsTyped(window);
-    }
-    else if (notification == TDN_DESTROYED)
-        question->m_window = nullptr;
-    else if (notification == TDN_EXPANDO_BUTTON_CLICKED)
-        toolkit::KeepOnScreen(window);
-    else if (notification == TDN_BUTTON_CLICKED && wParam == static_cast<WPARAM>(IDC_SHOW_REPORT))
-    {
-        if (question->m_showReport)
-            question->m_showReport(window);
-        return S_FALSE;
-    }
-    return S_OK;
+    if (id != IDC_SHOW_REPORT)
+        return false;
+    if (m_showReport)
+        m_showReport(window);
+    return true;
 }

@@ -1,0 +1,44 @@
+#include "TaskDialog.h"
+
+#include "OnScreen.h"
+#include "TypedText.h"
+
+namespace toolkit
+{
+int CTaskDialog::Show(TASKDIALOGCONFIG& config)
+{
+    config.pfCallback = OnNotification;
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(this);
+    int chosen = IDCANCEL;
+    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr)))
+        return IDCANCEL;
+    return chosen;
+}
+
+void CTaskDialog::Close()
+{
+    if (m_window != nullptr)
+        SendMessageW(m_window, TDM_CLICK_BUTTON, IDCANCEL, 0);
+}
+
+// Where the texts are static controls (as under Wine), they show "&" in a name or a file name as
+// typed. A list unfolds downwards: the dialog then moves up as far as it must to stay on the
+// screen.
+HRESULT CALLBACK CTaskDialog::OnNotification(HWND window, UINT notification, WPARAM wParam, LPARAM /*lParam*/,
+                                             LONG_PTR self)
+{
+    auto* dialog = reinterpret_cast<CTaskDialog*>(self);
+    if (notification == TDN_CREATED)
+    {
+        dialog->m_window = window;
+        ShowStaticTextsAsTyped(window);
+    }
+    else if (notification == TDN_DESTROYED)
+        dialog->m_window = nullptr;
+    else if (notification == TDN_EXPANDO_BUTTON_CLICKED)
+        KeepOnScreen(window);
+    else if (notification == TDN_BUTTON_CLICKED && dialog->OnButtonClicked(window, static_cast<int>(wParam)))
+        return S_FALSE;
+    return S_OK;
+}
+}
