@@ -985,10 +985,17 @@ INSTANTIATE_TEST_SUITE_P(Source, ReplacedSourceTest,
 
 // The system menu's entries for several backups. Each picks its files in a file dialog, given by
 // name only, which finds them only where the dialog starts: in the folder of the file in the path
-// box. Whatever they write is compared with what jobsift-cli writes for the same files.
+// box, not the program's current folder. Whatever they write is compared with what jobsift-cli
+// writes for the same files.
 class BackupEntryTest : public ReportEntryTest
 {
 protected:
+    void SetUp() override
+    {
+        ReportEntryTest::SetUp();
+        fs::create_directory(m_backups);
+    }
+
     static constexpr int kFileNameBox = 0x47C; // the name combo box of the system's open dialog
 
     void Choose(UINT entry, const std::wstring& title, const std::wstring& names)
@@ -1013,7 +1020,7 @@ protected:
         return out;
     }
 
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    std::string Path(const char* name) const { return (m_backups / name).string(); }
 
     bool Shows(HWND window, const std::wstring& text) const
     {
@@ -1021,6 +1028,7 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
+    const fs::path m_backups = m_dir / "backups";
     TempDir m_cliDir;
     int m_cliRuns = 0;
 };
@@ -1030,19 +1038,19 @@ protected:
 TEST_F(BackupEntryTest, CompareCountsEachStatusWritesThePageAndNamesAFileThatCannotBeChecked)
 {
     const auto program = [](const char16_t* name, std::uint8_t fill) { return RecordBuilder(name).BodyOfSize(30, fill); };
-    WriteFile(m_dir / "old.pgs", FileImage()
+    WriteFile(m_backups / "old.pgs", FileImage()
                                      .Add(program(u"BOX A", 1)).Add(program(u"BOX B", 2)).Add(program(u"TRAY", 3))
                                      .Add(program(u"LID", 4)).Add(program(u"GONE", 5)).EndMark().bytes());
-    WriteFile(m_dir / "line3.pgs", FileImage()
+    WriteFile(m_backups / "line3.pgs", FileImage()
                                        .Add(program(u"BOX A", 1)).Add(program(u"BOX B", 7)).Add(program(u"TRAY", 8))
                                        .Add(program(u"LID", 4).WrongCrc()).Add(program(u"NEW", 9)).EndMark().bytes());
-    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_dir / "line3.pgs").wstring());
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "line3.pgs").wstring());
     Choose(IDM_COMPARE, L"Select the Backup to Compare With", L"old.pgs");
     const HWND box = WaitForBoxOwnedBy(m_dialog);
     ASSERT_NE(box, nullptr) << "no box told what the comparison found";
     EXPECT_TRUE(Shows(box, L"Compared with old.pgs"));
     EXPECT_TRUE(Shows(box, L"2 programs changed, 1 added, 1 removed, 1 damaged in new, 1 unchanged"));
-    const fs::path page = m_dir / "line3__compared.html";
+    const fs::path page = m_backups / "line3__compared.html";
     ASSERT_TRUE(fs::exists(page)) << "the page was not written before the box opened";
     const fs::path cli = RunCli({"--compare", Path("old.pgs"), Path("line3.pgs"), "--report"});
     EXPECT_EQ(ReadFile(page), ReadFile(cli / "line3__compared.html"));
@@ -1060,7 +1068,7 @@ TEST_F(BackupEntryTest, CompareCountsEachStatusWritesThePageAndNamesAFileThatCan
     EXPECT_TRUE(gui::WaitUntilGone(box));
     EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), L"") << "a comparison filled the lists";
 
-    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_dir / "gone.pgs").wstring());
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "gone.pgs").wstring());
     Choose(IDM_COMPARE, L"Select the Backup to Compare With", L"old.pgs");
     const HWND error = WaitForBox(L"Error");
     ASSERT_NE(error, nullptr) << "no Error box";
@@ -1078,7 +1086,7 @@ struct RestoreFixture
     RecordBuilder spare = RecordBuilder(u"SPARE").BodyOfSize(20, 0x33);
     RecordBuilder clamp = RecordBuilder(u"CLAMP").BodyOfSize(24, 0x44);
 
-    void WriteTo(const TempDir& dir) const
+    void WriteTo(const fs::path& dir) const
     {
         RecordBuilder damagedLid = lid;
         WriteFile(dir / "line3.pgs", FileImage().Add(boxA).Add(damagedLid.WrongCrc()).Add(tray).EndMark().bytes());
@@ -1105,17 +1113,17 @@ class RestoreEntryTest : public BackupEntryTest
 TEST_F(RestoreEntryTest, RestoresFromSeveralBackupsAsTheCommandLineDoesForEitherAnswer)
 {
     const RestoreFixture fixture;
-    fixture.WriteTo(m_dir);
+    fixture.WriteTo(m_backups);
     const RestoreCase cases[] = {
         {"LeaveThemOut", IDC_LEAVE_ONLY_IN_OLDER, L"BOX A\r\nLID (from older1.pgs)\r\nTRAY\r\n", false},
         {"TakeThemToo", IDC_TAKE_ONLY_IN_OLDER,
          L"BOX A\r\nLID (from older1.pgs)\r\nTRAY\r\nCLAMP (from older2.pgs)\r\nSPARE (from older1.pgs)\r\n", true},
     };
-    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_dir / "line3.pgs").wstring());
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "line3.pgs").wstring());
     for (const RestoreCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove(m_dir / "line3__.pgs");
+        fs::remove(m_backups / "line3__.pgs");
         Choose(IDM_RESTORE, L"Select Older Backups", L"\"older2.pgs\" \"older1.pgs\"");
         const HWND question = WaitForBoxOwnedBy(m_dialog);
         ASSERT_NE(question, nullptr) << "no question of the programs only in older backups";
@@ -1123,7 +1131,7 @@ TEST_F(RestoreEntryTest, RestoresFromSeveralBackupsAsTheCommandLineDoesForEither
         EXPECT_TRUE(Shows(question, L"2 intact programs of older backups are not in line3.pgs; the controller may "
                                     L"have deleted them."));
         EXPECT_TRUE(Shows(question, L"CLAMP (older2.pgs)\nSPARE (older1.pgs)"));
-        EXPECT_FALSE(fs::exists(m_dir / "line3__.pgs")) << "written before the answer";
+        EXPECT_FALSE(fs::exists(m_backups / "line3__.pgs")) << "written before the answer";
         PostMessageW(question, WM_COMMAND, c.answer, 0);
         ASSERT_TRUE(gui::WaitUntilGone(question));
 
@@ -1138,19 +1146,19 @@ TEST_F(RestoreEntryTest, RestoresFromSeveralBackupsAsTheCommandLineDoesForEither
         if (c.withMissing)
             words.push_back("--with-missing");
         const fs::path cli = RunCli(words);
-        EXPECT_EQ(ReadFile(m_dir / "line3__.pgs"), ReadFile(cli / "line3__.pgs"));
+        EXPECT_EQ(ReadFile(m_backups / "line3__.pgs"), ReadFile(cli / "line3__.pgs"));
         FileImage restored;
         restored.Add(fixture.boxA).Add(fixture.lid).Add(fixture.tray);
         if (c.withMissing)
             restored.Add(fixture.clamp).Add(fixture.spare);
-        EXPECT_EQ(ReadFile(m_dir / "line3__.pgs"), restored.bytes());
+        EXPECT_EQ(ReadFile(m_backups / "line3__.pgs"), restored.bytes());
     }
 
     // The report entry writes the restore's page.
     PostMessageW(m_dialog, WM_SYSCOMMAND, IDM_REPORT, 0);
     const HWND unopened = WaitForBox(kProgramName);
     ASSERT_NE(unopened, nullptr) << "no box said where the page is";
-    const Bytes bytes = ReadFile(m_dir / "line3__.html");
+    const Bytes bytes = ReadFile(m_backups / "line3__.html");
     const std::string page(bytes.begin(), bytes.end());
     EXPECT_NE(page.find("id=\"restored\""), std::string::npos);
     EXPECT_NE(page.find("id=\"only-in-older\""), std::string::npos);
