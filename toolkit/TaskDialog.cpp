@@ -3,8 +3,24 @@
 #include "OnScreen.h"
 #include "TypedText.h"
 
+#include <System.h>
+#include <Win32Text.h>
+
 namespace toolkit
 {
+// A task dialog with no title of its own shows the executable's file name: it is given the
+// program's name, as the message boxes have.
+TASKDIALOGCONFIG CTaskDialog::CommandLinks(HWND owner)
+{
+    m_title = platform::ApplicationName();
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof(config);
+    config.hwndParent = owner;
+    config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.pszWindowTitle = platform::Wide(m_title);
+    return config;
+}
+
 int CTaskDialog::Show(TASKDIALOGCONFIG& config)
 {
     config.pfCallback = OnNotification;

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace toolkit
 {
 // A task dialog (common controls 6) whose static texts show data as typed, which stays on the
@@ -24,6 +26,8 @@ public:
     void Close();
 
 protected:
+    // Command links over `owner`, placed over it, which Esc closes, under the program's name.
+    TASKDIALOGCONFIG CommandLinks(HWND owner);
     // A click on button `id` of the open dialog `window`; true keeps it open.
     virtual bool OnButtonClicked(HWND /*window*/, int /*id*/) { return false; }
 
@@ -32,5 +36,6 @@ private:
                                            LONG_PTR self);
 
     HWND m_window = nullptr;
+    std::u16string m_title;
 };
 }

@@ -9,6 +9,12 @@
 
 namespace toolkit
 {
+// The request both open-file dialogs start from: the filter's first type chosen, the names
+// written to `names`, which holds `units`; `folder` where it starts (empty: where the system
+// chooses). The strings are borrowed for the request's life.
+OPENFILENAMEW OpenRequest(HWND owner, const std::u16string& filter, const std::u16string& title,
+                          const std::u16string& folder, wchar_t* names, DWORD units);
+
 // The system's open-file dialog. The filter is in the system's own form: pairs of description
 // and pattern, each ended by a zero unit, the whole ended by one more.
 class COpenFileDialog

@@ -1,4 +1,5 @@
 #include "Win32FilesDialog.h"
+#include "Win32FileDialog.h"
 
 #include <Paths.h>
 #include <Win32Text.h>
@@ -36,15 +37,7 @@ COpenFilesDialog::COpenFilesDialog(std::u16string_view filter, std::u16string ti
 COpenFilesDialog::Choice COpenFilesDialog::DoModal(HWND owner)
 {
     std::vector<wchar_t> list(kListUnits, L'\0');
-    OPENFILENAMEW request{};
-    request.lStructSize = sizeof(request);
-    request.hwndOwner = owner;
-    request.lpstrFilter = platform::Wide(m_filter);
-    request.nFilterIndex = 1;
-    request.lpstrFile = list.data();
-    request.nMaxFile = kListUnits;
-    request.lpstrTitle = platform::Wide(m_title);
-    request.lpstrInitialDir = m_folder.empty() ? nullptr : platform::Wide(m_folder);
+    OPENFILENAMEW request = OpenRequest(owner, m_filter, m_title, m_folder, list.data(), kListUnits);
     request.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     m_paths.clear();
     if (!GetOpenFileNameW(&request))

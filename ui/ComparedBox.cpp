@@ -6,7 +6,6 @@
 #include <ComparisonText.h>
 
 #include <Paths.h>
-#include <System.h>
 #include <Win32Text.h>
 #include <resource.h>
 
@@ -22,16 +21,11 @@ void CComparedBox::Show(HWND owner)
     const std::u16string pageName = platform::LastComponent(ComparisonPagePath(m_comparison.newer.path, {}));
     const std::u16string link = std::u16string(words::kShowComparison) + u"\n" + words::ShowComparisonNote(pageName);
     const TASKDIALOG_BUTTON links[] = {{IDC_SHOW_COMPARISON, platform::Wide(link)}};
-    const std::u16string title = platform::ApplicationName();
     const std::u16string instruction = words::ComparedWith(platform::LastComponent(m_comparison.older.path));
     const std::u16string summary = ComparisonSummary(m_comparison);
 
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof(config);
-    config.hwndParent = owner;
-    config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    TASKDIALOGCONFIG config = CommandLinks(owner);
     config.dwCommonButtons = TDCBF_CLOSE_BUTTON;
-    config.pszWindowTitle = platform::Wide(title);
     config.pszMainInstruction = platform::Wide(instruction);
     config.pszContent = platform::Wide(summary);
     config.cButtons = 1;

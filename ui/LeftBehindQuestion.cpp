@@ -2,7 +2,6 @@
 
 #include "DialogWords.h"
 
-#include <System.h>
 #include <Win32Text.h>
 #include <resource.h>
 
@@ -16,8 +15,7 @@ CLeftBehindQuestion::CLeftBehindQuestion(LeftBehindTexts texts, ReportAction sho
 {
 }
 
-// A task dialog with no title of its own shows the executable's file name: it is given the
-// program's name, as the message boxes have. The dialog reads no link markup (no
+// The dialog reads no link markup (no
 // TDF_ENABLE_HYPERLINKS), so a program's name shows as typed and never turns into a link; the
 // report is a command link of its own, which leaves the question open.
 LeftBehindAnswer CLeftBehindQuestion::Ask(HWND owner)
@@ -30,14 +28,9 @@ LeftBehindAnswer CLeftBehindQuestion::Ask(HWND owner)
     const int takeBack = links.empty() ? IDCANCEL : links.front().nButtonID;
     const std::u16string reportLink = std::u16string(words::kShowReport) + u"\n" + words::kShowReportNote;
     links.push_back({IDC_SHOW_REPORT, platform::Wide(reportLink)});
-    const std::u16string title = platform::ApplicationName();
 
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof(config);
-    config.hwndParent = owner;
-    config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    TASKDIALOGCONFIG config = CommandLinks(owner);
     config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
-    config.pszWindowTitle = platform::Wide(title);
     config.pszMainInstruction = platform::Wide(words::kLeftBehindInstruction);
     config.pszContent = platform::Wide(m_texts.content);
     config.cButtons = static_cast<UINT>(links.size());

@@ -4,7 +4,6 @@
 #include "LeftBehindTexts.h"
 #include "ResultLists.h"
 
-#include <System.h>
 #include <Paths.h>
 #include <Win32Text.h>
 #include <resource.h>
@@ -44,15 +43,10 @@ bool COnlyInOlderQuestion::Ask(HWND owner)
     const std::u16string leave = std::u16string(words::kLeaveThemOut) + u"\n" + words::kLeaveThemOutNote;
     const TASKDIALOG_BUTTON links[] = {{IDC_TAKE_ONLY_IN_OLDER, platform::Wide(take)},
                                        {IDC_LEAVE_ONLY_IN_OLDER, platform::Wide(leave)}};
-    const std::u16string title = platform::ApplicationName();
     const std::u16string content = words::OnlyInOlderContent(m_fileName, m_restore.plan.onlyInOlder.size());
     const std::u16string programs = ProgramLines(m_restore);
 
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof(config);
-    config.hwndParent = owner;
-    config.dwFlags = TDF_USE_COMMAND_LINKS | TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-    config.pszWindowTitle = platform::Wide(title);
+    TASKDIALOGCONFIG config = CommandLinks(owner);
     config.pszMainInstruction = platform::Wide(words::kOnlyInOlderInstruction);
     config.pszContent = platform::Wide(content);
     config.cButtons = static_cast<UINT>(std::size(links));
