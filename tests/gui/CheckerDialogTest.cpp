@@ -3,6 +3,7 @@
 #include "CheckerProcess.h"
 #include "ProgramPath.h"
 #include "RemoteDrop.h"
+#include "RestoreFixture.h"
 #include "WindowDriver.h"
 #include "ZeroedSector.h"
 
@@ -1075,27 +1076,6 @@ TEST_F(BackupEntryTest, CompareCountsEachStatusWritesThePageAndNamesAFileThatCan
     EXPECT_EQ(gui::MessageBoxText(error), L"gone.pgs: File not found.");
     Dismiss(error);
 }
-
-// LINE3 holds BOX A, a damaged LID and TRAY. OLDER1 (the older) holds LID intact and SPARE;
-// OLDER2 (the newer) holds BOX A and CLAMP. The older backups are picked together.
-struct RestoreFixture
-{
-    RecordBuilder boxA = RecordBuilder(u"BOX A").BodyOfSize(40);
-    RecordBuilder lid = RecordBuilder(u"LID").BodyOfSize(30, 0x11);
-    RecordBuilder tray = RecordBuilder(u"TRAY").BodyOfSize(64, 0x22);
-    RecordBuilder spare = RecordBuilder(u"SPARE").BodyOfSize(20, 0x33);
-    RecordBuilder clamp = RecordBuilder(u"CLAMP").BodyOfSize(24, 0x44);
-
-    void WriteTo(const fs::path& dir) const
-    {
-        RecordBuilder damagedLid = lid;
-        WriteFile(dir / "line3.pgs", FileImage().Add(boxA).Add(damagedLid.WrongCrc()).Add(tray).EndMark().bytes());
-        WriteFile(dir / "older1.pgs", FileImage().Add(lid).Add(spare).EndMark().bytes());
-        WriteFile(dir / "older2.pgs", FileImage().Add(boxA).Add(clamp).EndMark().bytes());
-        const auto now = fs::last_write_time(dir / "older2.pgs");
-        fs::last_write_time(dir / "older1.pgs", now - std::chrono::hours(24));
-    }
-};
 
 struct RestoreCase
 {
