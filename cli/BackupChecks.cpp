@@ -7,7 +7,7 @@
 
 namespace
 {
-CheckOptions Options(bool describeSource)
+CheckOptions OptionsFor(bool describeSource)
 {
     CheckOptions options = BackupCheckOptions();
     options.describeSource = describeSource;
@@ -15,7 +15,7 @@ CheckOptions Options(bool describeSource)
 }
 }
 
-CBackupChecks::CBackupChecks(bool describeSource) : m_options(Options(describeSource))
+CBackupChecks::CBackupChecks(bool describeSource) : m_options(OptionsFor(describeSource))
 {
 }
 
@@ -26,7 +26,7 @@ void CBackupChecks::CListener::OnNotSaved(const std::u16string& name)
 
 std::optional<FinishedRun> CBackupChecks::Check(const std::u16string& path)
 {
-    if (platform::CInterruptWatch::ExitStatus() != 0)
+    if (InterruptCame())
         return std::nullopt;
     FinishedRun run = RunCheck({path, m_options}, m_listener);
     if (run.outcome == RunOutcome::Aborted)
@@ -34,13 +34,13 @@ std::optional<FinishedRun> CBackupChecks::Check(const std::u16string& path)
     return run;
 }
 
+bool CBackupChecks::InterruptCame()
+{
+    return platform::CInterruptWatch::ExitStatus() != 0;
+}
+
 int CBackupChecks::Interrupted()
 {
     output::Message(u"jobsift-cli: interrupted");
     return platform::CInterruptWatch::ExitStatus();
-}
-
-std::u16string FailureLine(const FinishedRun& run)
-{
-    return ShownName(run.path) + u": " + ErrorLine(CliOutcomeText(run), run.results.systemReason);
 }

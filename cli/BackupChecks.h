@@ -20,7 +20,9 @@ public:
     std::optional<FinishedRun> Check(const std::u16string& path);
     // Hears of what the task writes besides, and asks whether to stop.
     ICheckListener& Listener() { return m_listener; }
+    const CheckOptions& Options() const { return m_options; }
 
+    static bool InterruptCame();
     // Tells of the interrupt; the command's exit status.
     static int Interrupted();
 
@@ -42,6 +44,3 @@ private:
     platform::CInterruptWatch m_watch{m_stop};
     CListener m_listener{m_stop};
 };
-
-// The error line of a check that failed, naming its file.
-std::u16string FailureLine(const FinishedRun& run);

@@ -106,8 +106,3 @@ std::u16string NotChecked(const std::u16string& shownPath, const std::u16string&
 {
     return shownPath + u": not checked: " + why;
 }
-
-std::u16string RestoredDoNotFit()
-{
-    return u"The restored programs do not fit in the memory.";
-}

@@ -37,6 +37,3 @@ std::u16string Reasons(const std::vector<std::u16string>& reasons);
 std::u16string ReplacesSource(const std::u16string& output, const std::u16string& source);
 std::u16string SharedOutput(const std::u16string& output, const std::u16string& otherSource);
 std::u16string NotChecked(const std::u16string& shownPath, const std::u16string& why);
-
-// Why --restore-from wrote no mended file.
-std::u16string RestoredDoNotFit();

@@ -10,7 +10,6 @@
 #include <ReportFile.h>
 #include <Words.h>
 
-#include <BackupBytes.h>
 #include <Comparison.h>
 #include <SourcePath.h>
 
@@ -48,32 +47,6 @@ std::optional<int> CheckBoth(const CommandLine& line, BackupComparison& comparis
     return failed ? std::optional<int>(kExitFailed) : std::nullopt;
 }
 
-// Two intact records are compared as the files hold them now; a record no longer there is not
-// the same.
-std::optional<int> CompareContents(BackupComparison& comparison)
-{
-    comparison.olderContents = ContentsOf(comparison.older);
-    comparison.newerContents = ContentsOf(comparison.newer);
-    CBackupBytes olderBytes;
-    CBackupBytes newerBytes;
-    for (auto [bytes, run] : {std::pair{&olderBytes, &comparison.older}, std::pair{&newerBytes, &comparison.newer}})
-    {
-        if (!bytes->Load(run->path))
-        {
-            run->outcome = RunOutcome::ReadFailed;
-            output::Message(FailureLine(*run));
-            return kExitFailed;
-        }
-    }
-    comparison.programs = CompareBackups(comparison.olderContents, comparison.newerContents,
-                                         [&](const BackupProgram& older, const BackupProgram& newer) {
-                                             const auto a = olderBytes.Program(older);
-                                             const auto b = newerBytes.Program(newer);
-                                             return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
-                                         });
-    return std::nullopt;
-}
-
 ExitStatus StatusOf(const BackupComparison& comparison)
 {
     const bool unchanged =
@@ -89,8 +62,12 @@ int CompareMode(const CommandLine& line, const std::u16string& outFolder)
     BackupComparison comparison;
     if (const std::optional<int> stopped = CheckBoth(line, comparison))
         return *stopped;
-    if (const std::optional<int> failed = CompareContents(comparison))
-        return *failed;
+    if (!CompareCheckedBackups(comparison))
+    {
+        const FinishedRun& unread = IsFailure(comparison.older.outcome) ? comparison.older : comparison.newer;
+        output::Message(FailureLine(unread));
+        return kExitFailed;
+    }
     output::Print(line.json ? ComparisonJson(comparison) : ComparisonText(comparison));
     if (line.report && !WritePageFile(ComparisonPagePath(comparison.newer.path, outFolder), ComparisonPage(comparison),
                                       comparison.newer.results.sourcePermissions))

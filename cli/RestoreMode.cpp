@@ -1,7 +1,6 @@
 #include "RestoreMode.h"
 
 #include "BackupChecks.h"
-#include "CliWords.h"
 #include "ExitStatus.h"
 #include "OlderBackups.h"
 #include "Output.h"
@@ -29,33 +28,12 @@ namespace
 bool CheckOlder(CBackupChecks& checks, std::vector<OlderBackup>& older, std::vector<BackupContents>& contents,
                 ExitStatus& status)
 {
-    std::vector<OlderBackup> read;
-    for (OlderBackup& backup : older)
-    {
-        const std::optional<FinishedRun> run = checks.Check(backup.path);
-        if (!run)
-            return false;
-        if (IsFailure(run->outcome))
-        {
-            output::Message(u"jobsift-cli: " + FailureLine(*run));
-            status = std::max(status, kExitDamaged);
-            continue;
-        }
-        contents.push_back(ContentsOf(*run));
-        read.push_back(std::move(backup));
-    }
-    older = std::move(read);
-    return true;
-}
-
-// The file's run tells of the restored file as of its cleaned file.
-void StoredAs(FinishedRun& run, const RestoredFile& restored)
-{
-    run.options.writeCleaned = true;
-    run.results.cleanedPath = restored.path;
-    run.results.cleanedSize = restored.size;
-    run.storedAs = platform::LastComponent(restored.path);
-    run.failedSaves = restored.failedSaves;
+    const bool checked = CheckOlderBackups(older, checks.Options(), checks.Listener(), contents,
+                                           [&status](const FinishedRun& failed) {
+                                               output::Message(u"jobsift-cli: " + FailureLine(failed));
+                                               status = std::max(status, kExitDamaged);
+                                           });
+    return checked && !CBackupChecks::InterruptCame();
 }
 
 ExitStatus StatusOf(const FinishedRestore& restore, const RestoredFile& restored)
@@ -119,7 +97,7 @@ int RestoreMode(const CommandLine& line, const std::u16string& outFolder)
                                                 checks.Listener());
     if (restored.outcome == RunOutcome::Aborted)
         return CBackupChecks::Interrupted();
-    StoredAs(restore.file, restored);
+    NameRestoredFile(restore.file, restored);
     Report(line, restore, restored);
     status = std::max(status, StatusOf(restore, restored));
     if (line.report && !WriteReportFile(restore.file, RestoreSections(restore)))

@@ -22,12 +22,18 @@ const char16_t* GroupName(ComparedStatus status)
     return kNames[static_cast<int>(status)];
 }
 
+std::uint64_t CountOf(const BackupComparison& comparison, ComparedStatus status)
+{
+    return static_cast<std::uint64_t>(std::count_if(comparison.programs.begin(), comparison.programs.end(),
+                                                    [status](const ComparedProgram& program) {
+                                                        return program.status == status;
+                                                    }));
+}
+
 // A program missing from a damaged newer backup may have been lost in the damage.
 std::u16string Group(const BackupComparison& comparison, ComparedStatus status)
 {
-    const auto count = static_cast<std::uint64_t>(std::count_if(
-        comparison.programs.begin(), comparison.programs.end(),
-        [status](const ComparedProgram& program) { return program.status == status; }));
+    const std::uint64_t count = CountOf(comparison, status);
     if (count == 0)
         return {};
     const bool mayBeLost = status == ComparedStatus::Removed && comparison.newerContents.hasDamage;
@@ -45,14 +51,40 @@ std::u16string DamageLine(const FinishedRun& run, const BackupContents& contents
 {
     return contents.hasDamage ? Line(ShownName(run.path) + u" has damage") : std::u16string();
 }
+
+
+constexpr ComparedStatus kOrder[] = {ComparedStatus::Changed,      ComparedStatus::Added,
+                                     ComparedStatus::Removed,      ComparedStatus::DamagedInNew,
+                                     ComparedStatus::DamagedInOld, ComparedStatus::Damaged,
+                                     ComparedStatus::Unchanged};
+
+std::u16string LowerCase(std::u16string text)
+{
+    for (char16_t& unit : text)
+    {
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+    }
+    return text;
+}
+}
+
+std::u16string ComparisonSummary(const BackupComparison& comparison)
+{
+    std::u16string summary;
+    for (const ComparedStatus status : kOrder)
+    {
+        const std::uint64_t count = CountOf(comparison, status);
+        if (count == 0)
+            continue;
+        const std::u16string programs = summary.empty() ? (count == 1 ? u" program " : u" programs ") : u" ";
+        summary += (summary.empty() ? u"" : u", ") + platform::Decimal(count) + programs + LowerCase(GroupName(status));
+    }
+    return summary.empty() ? u"0 programs" : summary;
 }
 
 std::u16string ComparisonText(const BackupComparison& comparison)
 {
-    constexpr ComparedStatus kOrder[] = {ComparedStatus::Changed,      ComparedStatus::Added,
-                                         ComparedStatus::Removed,      ComparedStatus::DamagedInNew,
-                                         ComparedStatus::DamagedInOld, ComparedStatus::Damaged,
-                                         ComparedStatus::Unchanged};
     std::u16string text;
     for (const ComparedStatus status : kOrder)
         text += Group(comparison, status);

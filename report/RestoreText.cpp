@@ -20,16 +20,6 @@ bool IsRestored(const RestorePlan& plan, const std::u16string& name)
                        [&name](const RestoredPiece& piece) { return piece.older && piece.program.name == name; });
 }
 
-// The file's run as its own report shows it: the damaged records of a restored name are mended.
-FinishedRun Unmended(const FinishedRestore& restore)
-{
-    FinishedRun run = restore.file;
-    std::erase_if(run.records, [&restore](const ExaminedRecord& record) {
-        return IsDamagedRecord(record) && IsRestored(restore.plan, record.name);
-    });
-    return run;
-}
-
 std::u16string Restored(const FinishedRestore& restore)
 {
     std::u16string text;
@@ -56,7 +46,16 @@ std::u16string OnlyInOlderBackups(const FinishedRestore& restore)
 }
 }
 
+FinishedRun UnmendedRun(const FinishedRestore& restore)
+{
+    FinishedRun run = restore.file;
+    std::erase_if(run.records, [&restore](const ExaminedRecord& record) {
+        return IsDamagedRecord(record) && IsRestored(restore.plan, record.name);
+    });
+    return run;
+}
+
 std::u16string RestoreText(const FinishedRestore& restore)
 {
-    return TextReport(Unmended(restore), false) + Restored(restore) + OnlyInOlderBackups(restore);
+    return TextReport(UnmendedRun(restore), false) + Restored(restore) + OnlyInOlderBackups(restore);
 }

@@ -185,3 +185,13 @@ std::u16string ReportNotWritten(const std::u16string& path)
 {
     return ShownName(path) + u": the report could not be written";
 }
+
+std::u16string FailureLine(const FinishedRun& run)
+{
+    return ShownName(run.path) + u": " + ErrorLine(CliOutcomeText(run), run.results.systemReason);
+}
+
+std::u16string RestoredDoNotFit()
+{
+    return u"The restored programs do not fit in the memory.";
+}

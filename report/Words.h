@@ -73,3 +73,7 @@ std::u16string ImproperPath();
 std::u16string ActiveProgramReplaced(const std::u16string& name);
 std::u16string ActiveProgramNotSaved(const std::u16string& name);
 std::u16string ReportNotWritten(const std::u16string& path);
+// The error line of a check that failed, naming its file.
+std::u16string FailureLine(const FinishedRun& run);
+// Why a restore wrote no mended file.
+std::u16string RestoredDoNotFit();

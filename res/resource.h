@@ -19,11 +19,18 @@
 // clear, which the system keeps for itself.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_REPORT 0x0020
+#define IDM_COMPARE 0x0030
+#define IDM_RESTORE 0x0040
 
 // The command links of the question after a run that left intact programs behind.
 #define IDC_TAKE_BEHIND_DAMAGE 1201
 #define IDC_TAKE_ALL 1202
 #define IDC_SHOW_REPORT 1203
+// The command links of the question of a restore whose older backups hold programs the file
+// has no record of, and of the box that tells what a comparison found.
+#define IDC_TAKE_ONLY_IN_OLDER 1211
+#define IDC_LEAVE_ONLY_IN_OLDER 1212
+#define IDC_SHOW_COMPARISON 1221
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

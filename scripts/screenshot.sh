@@ -1,7 +1,8 @@
 #!/bin/sh
-# Takes docs/screenshot.png, the main dialog after one run over samples/sample.pgs, and
-# docs/question.png, the question after a run over a file with a zeroed sector, under Wine on an
-# X server of its own.
+# Takes docs/screenshot.png, the main dialog after one run over samples/sample.pgs,
+# docs/question.png, the question after a run over a file with a zeroed sector, and
+# docs/restore.png, the dialog after a file was restored from two older backups, under Wine on an
+# X server of its own. Names of pictures after the script's words take only those.
 # Builds nothing: run `cmake --build --preset windows` first. BUILD_DIR picks another build.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,7 @@ sample=$root/samples/sample.pgs
 mkdir -p "$root/docs"
 
 export root build driver work
-# shoot WHAT PICTURE: WHAT is the sample file or --question.
+# shoot WHAT PICTURE: WHAT is the sample file, --question or --restore.
 shoot() {
     rm -f "$work/ready" "$work/release"
     what=$1
@@ -44,5 +45,15 @@ shoot() {
     '
     echo "screenshot: wrote docs/$picture"
 }
-shoot "$sample" screenshot.png
-shoot --question question.png
+# wanted PICTURE: true when the script was given no picture's name, or this one's.
+wanted() {
+    [ -z "$pictures" ] && return 0
+    case " $pictures " in
+    *" $1 "*) return 0 ;;
+    esac
+    return 1
+}
+pictures="$*"
+if wanted screenshot.png; then shoot "$sample" screenshot.png; fi
+if wanted question.png; then shoot --question question.png; fi
+if wanted restore.png; then shoot --restore restore.png; fi

@@ -1,16 +1,23 @@
 #include "CheckerDlg.h"
 
 #include "AboutDlg.h"
+#include "ComparedBox.h"
 #include "DialogWords.h"
+#include "OnlyInOlderQuestion.h"
 #include "OutcomeText.h"
 #include "ResultLists.h"
 
+#include <BackupContents.h>
+#include <ComparisonPage.h>
+#include <OlderBackupList.h>
 #include <Paths.h>
 #include <ReportFile.h>
+#include <RestoreSections.h>
 #include <ShellOpen.h>
 #include <SourceFingerprint.h>
 #include <SourcePath.h>
 #include <Win32FileDialog.h>
+#include <Win32FilesDialog.h>
 #include <Win32PaintDC.h>
 #include <Win32Text.h>
 #include <Words.h>
@@ -39,6 +46,26 @@ std::u16string ResourceString(UINT id)
     if (length <= 0)
         return {};
     return platform::FromWide(text, static_cast<std::size_t>(length));
+}
+
+// While a question or box is open over the dialog, closing the dialog can reach it; however it
+// returns, it cannot.
+class COpenTask
+{
+public:
+    COpenTask(toolkit::CTaskDialog*& slot, toolkit::CTaskDialog& task) : m_slot(slot) { m_slot = &task; }
+    ~COpenTask() { m_slot = nullptr; }
+    COpenTask(const COpenTask&) = delete;
+    COpenTask& operator=(const COpenTask&) = delete;
+
+private:
+    toolkit::CTaskDialog*& m_slot;
+};
+
+// The folder of the file in the path box, where the file dialogs of the backups start.
+std::u16string FolderOf(const std::u16string& path)
+{
+    return platform::FolderPart(path);
 }
 }
 
@@ -89,12 +116,16 @@ bool CCheckerDlg::OnInitDialog()
     return true;
 }
 
-// The report entry waits, greyed, for the first run's end; the About entry stays the last.
+// The report entry waits, greyed, for the first run's end; the About entry stays the last. The
+// entries of the backups are greyed or not as the menu opens.
 void CCheckerDlg::AddSystemMenuEntries()
 {
     const HMENU systemMenu = GetSystemMenu(Handle(), FALSE);
     if (systemMenu == nullptr)
         return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING | MF_GRAYED, IDM_COMPARE, platform::Wide(words::kCompareEntry));
+    AppendMenuW(systemMenu, MF_STRING | MF_GRAYED, IDM_RESTORE, platform::Wide(words::kRestoreEntry));
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(systemMenu, MF_STRING | MF_GRAYED, IDM_REPORT, platform::Wide(words::kReportEntry));
     const std::u16string about = ResourceString(IDS_ABOUTBOX);
@@ -104,13 +135,26 @@ void CCheckerDlg::AddSystemMenuEntries()
     AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, platform::Wide(about));
 }
 
-// A run that has ended keeps its results in the job until the next one starts; only then is
-// there a report to write.
-void CCheckerDlg::OfferReport(bool offered)
+// Only once a run has ended is there a report to write; none while another runs.
+void CCheckerDlg::OfferReport()
 {
-    m_reportOffered = offered;
+    const bool offered = m_lastReport.has_value() && !m_running;
     if (const HMENU systemMenu = GetSystemMenu(Handle(), FALSE))
         EnableMenuItem(systemMenu, IDM_REPORT, offered ? MF_BYCOMMAND | MF_ENABLED : MF_BYCOMMAND | MF_GRAYED);
+}
+
+// A comparison or a restore takes the file in the path box, and the job, which serves one run at
+// a time.
+bool CCheckerDlg::BackupEntriesOffered() const
+{
+    return !m_running && m_question == nullptr && IsStoredProgramPath(m_editPath.Text());
+}
+
+void CCheckerDlg::OfferBackupEntries(HMENU systemMenu)
+{
+    const UINT state = BackupEntriesOffered() ? MF_BYCOMMAND | MF_ENABLED : MF_BYCOMMAND | MF_GRAYED;
+    EnableMenuItem(systemMenu, IDM_COMPARE, state);
+    EnableMenuItem(systemMenu, IDM_RESTORE, state);
 }
 
 // The page is written afresh each time, so it is the last run's even after an earlier one was
@@ -118,10 +162,10 @@ void CCheckerDlg::OfferReport(bool offered)
 // says where.
 void CCheckerDlg::ShowReport(HWND owner)
 {
-    if (!m_reportOffered)
+    if (!m_lastReport || m_running)
         return;
     std::u16string reason;
-    const std::optional<std::u16string> written = WriteReportFile(m_dialogJob.LastRun(), {}, &reason);
+    const std::optional<std::u16string> written = WriteReportFile(m_lastReport->run, m_lastReport->sections, &reason);
     if (!written)
     {
         toolkit::MessageBoxOk(owner, words::WithSystemReason(OutcomeText(RunOutcome::WriteFailed), reason),
@@ -162,6 +206,10 @@ bool CCheckerDlg::OnSysCommand(UINT command, LPARAM lParam)
     const UINT entry = command & 0xFFF0;
     if (entry == IDM_REPORT)
         ShowReport(Handle());
+    else if (entry == IDM_COMPARE)
+        OnCompare();
+    else if (entry == IDM_RESTORE)
+        OnRestore();
     else if (entry == IDM_ABOUTBOX)
     {
         CAboutDlg about;
@@ -216,6 +264,11 @@ bool CCheckerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
         OnRunEnded();
     else if (message == WM_DROPFILES)
         OnDropFiles(toolkit::CDroppedFiles(wParam));
+    else if (message == WM_INITMENUPOPUP && HIWORD(lParam) != 0)
+    {
+        OfferBackupEntries(reinterpret_cast<HMENU>(wParam));
+        return CDialog::OnMessage(message, wParam, lParam, result);
+    }
     else
         return CDialog::OnMessage(message, wParam, lParam, result);
     return true;
@@ -236,19 +289,73 @@ void CCheckerDlg::OnRunChecker()
     StartRun({m_editPath.Text(), m_checkSaveActive.GetCheck() == BST_CHECKED, {}});
 }
 
-// Nothing of an earlier run stays on screen to be taken for this one's result.
-void CCheckerDlg::StartRun(RunRequest request)
+// Nothing of an earlier run stays on screen to be taken for this one's result; a restore's write
+// goes on with its checks' count and lists. A comparison shows what it found in a box of its own
+// and leaves the lists, and the report of the run they show, as they are.
+void CCheckerDlg::StartRun(RunRequest request, RunWork work)
 {
-    m_staticCount.SetText({});
-    m_staticStoredAs.SetText({});
-    m_editGoodList.SetText({});
-    m_editBadList.SetText({});
+    const bool compare = request.kind == RunKind::Compare;
+    if (!compare && request.kind != RunKind::RestoreWrite)
+    {
+        m_staticCount.SetText({});
+        m_staticStoredAs.SetText({});
+        m_editGoodList.SetText({});
+        m_editBadList.SetText({});
+    }
+    if (!compare)
+        m_lastReport.reset();
     m_run = std::move(request);
-    OfferReport(false);
     DisableRunChecker();
     m_running = true;
-    m_nTimer = SetTimer(kPollTimer, kPollMilliseconds);
-    m_dialogJob.Start(m_run.path, m_run.saveActive, m_run.options);
+    OfferReport();
+    if (!compare)
+        m_nTimer = SetTimer(kPollTimer, kPollMilliseconds);
+    m_dialogJob.Start(m_run.path, m_run.saveActive, m_run.options, std::move(work));
+}
+
+// OLD is picked in a file dialog that starts in the folder of the file in the path box, NEW.
+void CCheckerDlg::OnCompare()
+{
+    if (!BackupEntriesOffered())
+        return;
+    const std::u16string newer = m_editPath.Text();
+    toolkit::COpenFileDialog dialog(OFN_FILEMUSTEXIST | OFN_LONGNAMES, kFilterView, words::kCompareTitle,
+                                    FolderOf(newer));
+    if (!dialog.DoModal(Handle()))
+        return;
+    const std::u16string older = dialog.GetPathName();
+    if (!IsStoredProgramPath(older))
+    {
+        MessageBoxOk(ShownName(platform::LastComponent(older)) + u": " + ImproperPath());
+        return;
+    }
+    m_comparison = std::make_shared<BackupComparison>();
+    StartRun({newer, false, BackupCheckOptions(), RunKind::Compare}, CompareWork(m_comparison, older, newer));
+}
+
+// The older backups are picked, several at once, in a file dialog that starts in the file's folder.
+void CCheckerDlg::OnRestore()
+{
+    if (!BackupEntriesOffered())
+        return;
+    const std::u16string path = m_editPath.Text();
+    toolkit::COpenFilesDialog dialog(kFilterView, words::kRestoreTitle, FolderOf(path));
+    const toolkit::COpenFilesDialog::Choice choice = dialog.DoModal(Handle());
+    if (choice == toolkit::COpenFilesDialog::Choice::TooMany)
+        MessageBoxOk(words::kTooManyFiles, words::kErrorCaption);
+    if (choice != toolkit::COpenFilesDialog::Choice::Chosen)
+        return;
+    for (const std::u16string& picked : dialog.Paths())
+    {
+        if (!IsStoredProgramPath(picked))
+        {
+            MessageBoxOk(ShownName(platform::LastComponent(picked)) + u": " + ImproperPath());
+            return;
+        }
+    }
+    m_restore = std::make_shared<RestoreState>();
+    StartRun({path, m_checkSaveActive.GetCheck() == BST_CHECKED, BackupCheckOptions(), RunKind::RestoreCheck},
+             RestoreCheckWork(m_restore, path, OlderBackupsAmong(dialog.Paths(), path)));
 }
 
 // The button stays disabled until the run's end is shown, so a second press can never start
@@ -282,7 +389,32 @@ void CCheckerDlg::OnRunEnded()
     m_running = false;
     StopPoll();
     m_buttonRunChecker.Enable(true);
-    OfferReport(true);
+    switch (m_run.kind)
+    {
+    case RunKind::Check:
+        OnCheckEnded();
+        break;
+    case RunKind::Compare:
+        OnCompareEnded();
+        break;
+    case RunKind::RestoreCheck:
+        OnRestoreChecked();
+        break;
+    case RunKind::RestoreWrite:
+        OnRestoreWritten();
+        break;
+    }
+}
+
+void CCheckerDlg::ShowError(const std::u16string& error, const std::u16string& reason)
+{
+    MessageBoxOk(words::WithSystemReason(error, reason), words::kErrorCaption);
+}
+
+void CCheckerDlg::OnCheckEnded()
+{
+    m_lastReport = LastReport{m_dialogJob.LastRun(), {}};
+    OfferReport();
     const RunOutcome outcome = m_job.outcome.load();
     const std::u16string error = OutcomeText(outcome);
     if (outcome == RunOutcome::Completed)
@@ -290,12 +422,110 @@ void CCheckerDlg::OnRunEnded()
     else if (!error.empty())
     {
         ShowLists();
-        MessageBoxOk(words::WithSystemReason(error, m_job.results.systemReason), words::kErrorCaption);
+        ShowError(error, m_job.results.systemReason);
         if (!m_job.results.cleanedPath.empty())
             ShowResult(false);
     }
     if (!m_closing && !m_run.options.salvage && !m_job.results.leftBehind.empty())
         AskAboutLeftBehind();
+}
+
+// The page is written as the command line's --compare --report writes it, before the box that
+// offers it opens. A backup that could not be checked is named in its box.
+void CCheckerDlg::OnCompareEnded()
+{
+    OfferReport();
+    const RunOutcome outcome = m_job.outcome.load();
+    if (outcome == RunOutcome::Aborted || m_closing)
+        return;
+    const BackupComparison& comparison = *m_comparison;
+    for (const FinishedRun* run : {&comparison.older, &comparison.newer})
+    {
+        if (IsFailure(run->outcome))
+        {
+            ShowError(ShownName(platform::LastComponent(run->path)) + u": " + OutcomeText(run->outcome),
+                      run->results.systemReason);
+            return;
+        }
+    }
+    std::u16string reason;
+    const std::optional<std::u16string> written =
+        WritePageFile(ComparisonPagePath(comparison.newer.path, {}), ComparisonPage(comparison),
+                      comparison.newer.results.sourcePermissions, &reason);
+    if (!written)
+    {
+        ShowError(OutcomeText(RunOutcome::WriteFailed), reason);
+        return;
+    }
+    CComparedBox box(comparison, [page = *written](HWND window) {
+        if (!toolkit::OpenWithDefaultProgram(window, page))
+            toolkit::MessageBoxOk(window, words::ReportNotOpened(page));
+    });
+    const COpenTask open(m_question, box);
+    box.Show(Handle());
+}
+
+// The file's check ends as any run's; the older backups that could not be read are named in a
+// box. The question of the programs only older backups hold is asked once, before the write.
+void CCheckerDlg::OnRestoreChecked()
+{
+    const RunOutcome outcome = m_job.outcome.load();
+    if (outcome == RunOutcome::Aborted || m_closing)
+        return;
+    if (IsFailure(outcome))
+    {
+        OnCheckEnded();
+        return;
+    }
+    ShowLists();
+    ShowCountLine(false);
+    RestoreState& state = *m_restore;
+    if (!state.unreadable.empty())
+        ShowError(words::JoinedLines(state.unreadable), {});
+    FinishedRestore& restore = state.restore;
+    restore.plan = PlanRestore(restore.file, state.contents, false);
+    if (!restore.plan.onlyInOlder.empty() && !m_closing)
+    {
+        COnlyInOlderQuestion question(restore, platform::LastComponent(m_run.path),
+                                      platform::LastComponent(RestoredFilePath(m_run.path, {})));
+        bool take = false;
+        {
+            const COpenTask open(m_question, question);
+            take = question.Ask(Handle());
+        }
+        if (take)
+            restore.plan = PlanRestore(restore.file, state.contents, true);
+    }
+    if (m_closing)
+        return;
+    RunRequest write = m_run;
+    write.kind = RunKind::RestoreWrite;
+    StartRun(std::move(write), RestoreWriteWork(m_restore, m_run.saveActive));
+}
+
+// The restored file is the run's cleaned file, and its page the restore's.
+void CCheckerDlg::OnRestoreWritten()
+{
+    const RunOutcome outcome = m_job.outcome.load();
+    if (outcome == RunOutcome::Aborted)
+        return;
+    FinishedRestore& restore = m_restore->restore;
+    restore.file.failedSaves = m_dialogJob.LastRun().failedSaves;
+    m_lastReport = LastReport{restore.file, RestoreSections(restore)};
+    OfferReport();
+    const RestoredFile& restored = m_restore->restored;
+    if (!restored.fits)
+    {
+        ShowResult(false);
+        ShowError(RestoredDoNotFit(), {});
+    }
+    else if (outcome == RunOutcome::Completed)
+        ShowResult(true);
+    else
+    {
+        ShowLists();
+        ShowError(OutcomeText(outcome), restored.systemReason);
+    }
 }
 
 // Asked once, after a run that is not itself a salvage run; an answer that takes the programs
@@ -306,7 +536,11 @@ void CCheckerDlg::AskAboutLeftBehind()
     const std::u16string fileName = platform::LastComponent(m_run.path);
     CLeftBehindQuestion question(MakeLeftBehindTexts(fileName, m_job.storedAs.Get(), m_job.results.leftBehind),
                                  [this](HWND window) { ShowReport(window); });
-    const LeftBehindAnswer answer = AskOpen(question);
+    LeftBehindAnswer answer = LeftBehindAnswer::Keep;
+    {
+        const COpenTask open(m_question, question);
+        answer = question.Ask(Handle());
+    }
     if (m_closing || answer == LeftBehindAnswer::Keep)
         return;
     if (!IsSourceAsChecked())
@@ -330,17 +564,6 @@ bool CCheckerDlg::IsSourceAsChecked() const
     return now.has_value() && asChecked.IsSameFileAs(*now);
 }
 
-// While the question is open, closing the dialog can reach it; however Ask returns, it cannot.
-LeftBehindAnswer CCheckerDlg::AskOpen(CLeftBehindQuestion& question)
-{
-    struct OpenQuestion
-    {
-        CLeftBehindQuestion*& slot;
-        ~OpenQuestion() { slot = nullptr; }
-    } open{m_question = &question};
-    return question.Ask(Handle());
-}
-
 // The count line first: it is what says the run is over.
 void CCheckerDlg::ShowResult(bool done)
 {
@@ -356,11 +579,19 @@ void CCheckerDlg::StopPoll()
     m_nTimer = 0;
 }
 
+// A run's results are the job's only once it has ended. A restore's write shows the lists of
+// its plan: which programs come from which backup.
 void CCheckerDlg::ShowLists()
 {
+    if (m_run.kind == RunKind::RestoreWrite)
+    {
+        m_editGoodList.SetText(RestoredGoodList(m_restore->restore));
+        m_editBadList.SetText(RestoredBadList(m_restore->restore));
+        return;
+    }
     const std::vector<ExaminedRecord> records = m_job.records.Snapshot();
     m_editGoodList.SetText(GoodList(records));
-    m_editBadList.SetText(BadList(records));
+    m_editBadList.SetText(m_running ? BadList(records) : BadList(records, m_job.results));
 }
 
 void CCheckerDlg::ShowCountLine(bool done)

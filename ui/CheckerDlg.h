@@ -1,13 +1,17 @@
 #pragma once
 
+#include "BackupWork.h"
 #include "DialogJob.h"
 #include "LeftBehindQuestion.h"
 
 #include <CheckJob.h>
 #include <Controls.h>
 #include <Dialog.h>
+#include <TaskDialog.h>
 #include <Win32DroppedFiles.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 // The main window: the operator chooses a stored-program file, starts a check on the job's
@@ -15,6 +19,8 @@
 // worker posts its end. A run that left intact programs behind ends with the question whether
 // to take them back. Once a run has ended, the system menu's report entry (and the question's
 // link) writes the run's page beside the cleaned file and opens it in the default browser.
+// The system menu also compares the file in the path box with another backup, and restores it
+// from older backups; each is a run on the job's worker, stopped as any run is.
 class CCheckerDlg : public toolkit::CDialog
 {
 public:
@@ -38,24 +44,49 @@ protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
 private:
-    // What a run was started with, so that a salvage run can follow on the same file.
+    enum class RunKind
+    {
+        Check,
+        Compare,      // leaves the lists as they are
+        RestoreCheck, // the checks of a restore, whose write follows
+        RestoreWrite,
+    };
+
+    // What a run was started with, so that a salvage run or a restore's write can follow on the
+    // same file.
     struct RunRequest
     {
         std::u16string path;
         bool saveActive = false;
         CheckOptions options;
+        RunKind kind = RunKind::Check;
+    };
+
+    // What the report entry writes: the page of the last run but a comparison, with what a
+    // restore adds to it.
+    struct LastReport
+    {
+        FinishedRun run;
+        std::u16string sections;
     };
 
     void OnSelectFile();
     void OnDropFiles(const toolkit::CDroppedFiles& files);
     void OnRunChecker();
-    void StartRun(RunRequest request);
+    void StartRun(RunRequest request, RunWork work = {});
     void OnRunEnded();
+    void OnCheckEnded();
+    void OnCompareEnded();
+    void OnRestoreChecked();
+    void OnRestoreWritten();
     void AskAboutLeftBehind();
     bool IsSourceAsChecked() const;
-    LeftBehindAnswer AskOpen(CLeftBehindQuestion& question);
     void AddSystemMenuEntries();
-    void OfferReport(bool offered);
+    void OfferReport();
+    void OfferBackupEntries(HMENU systemMenu);
+    bool BackupEntriesOffered() const;
+    void OnCompare();
+    void OnRestore();
     // A box it shows belongs to `owner`: the dialog, or the question open over it.
     void ShowReport(HWND owner);
     void DisableRunChecker();
@@ -63,6 +94,7 @@ private:
     void ShowResult(bool done);
     void ShowLists();
     void ShowCountLine(bool done);
+    void ShowError(const std::u16string& error, const std::u16string& reason);
 
     CDialogJob& m_dialogJob;
     CheckJob& m_job;
@@ -70,8 +102,10 @@ private:
     RunRequest m_run;
     bool m_running = false;
     bool m_closing = false;
-    bool m_reportOffered = false; // a run has ended and the next has not started
-    CLeftBehindQuestion* m_question = nullptr; // while the question is open
+    std::optional<LastReport> m_lastReport; // from a run's end until the next run but a comparison starts
+    toolkit::CTaskDialog* m_question = nullptr; // while a question or box over the dialog is open
+    std::shared_ptr<BackupComparison> m_comparison; // the last comparison's, shared with its work
+    std::shared_ptr<RestoreState> m_restore;        // the last restore's, shared with its work
     UINT_PTR m_nTimer = 0;
     toolkit::CStatic m_staticStoredAs;
     toolkit::CEdit m_editGoodList;

@@ -2,13 +2,15 @@
 
 #include <Thread.h>
 
-void CDialogJob::Start(const std::u16string& path, bool saveActive, CheckOptions options)
+#include <utility>
+
+void CDialogJob::Start(const std::u16string& path, bool saveActive, CheckOptions options, RunWork work)
 {
     // The report of the last check is one choice away in the system menu: every run describes its
     // source for it.
     options.describeSource = true;
     m_activeProgramBoxes.ResetCount();
-    m_job.PrepareRun(path, saveActive, &m_activeProgramBoxes, options, &m_runEnd);
+    m_job.PrepareRun(path, saveActive, &m_activeProgramBoxes, options, &m_runEnd, std::move(work));
     // The dialog keeps no hold on the worker: it hears of it through the job alone.
     platform::CThread worker;
     StartChecker(std::shared_ptr<CheckJob>(shared_from_this(), &m_job), worker);

@@ -19,9 +19,9 @@ public:
     CheckJob& Job() { return m_job; }
     // The window that hears of each run's end (WM_RUN_ENDED); null once it has gone.
     void PostRunEndsTo(HWND window) { m_runEnd.PostTo(window); }
-    // Prepares the job and starts a worker on it. A worker that cannot be started ends the run at
-    // once; that end is posted as any other.
-    void Start(const std::u16string& path, bool saveActive, CheckOptions options);
+    // Prepares the job and starts a worker on it, which checks `path` or does `work`. A worker
+    // that cannot be started ends the run at once; that end is posted as any other.
+    void Start(const std::u16string& path, bool saveActive, CheckOptions options, RunWork work = {});
     // The run that has just ended, with the active program files it could not write; only while
     // the job is done.
     FinishedRun LastRun() const;

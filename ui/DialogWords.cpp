@@ -48,6 +48,25 @@ std::u16string TakeBehindDamageNote(const std::u16string& cleanedName)
     return u"They are checked again and added to " + cleanedName + u" in file order.";
 }
 
+std::u16string HeldAfterRecordLimit(const std::u16string& fileName, std::uint32_t count)
+{
+    if (count == 1)
+        return fileName + u" holds 1 intact program after the 100th record.";
+    return fileName + u" holds " + Decimal(count) + u" intact programs after the 100th record.";
+}
+
+std::u16string TakeAfterRecordLimit(std::uint32_t count)
+{
+    if (count == 1)
+        return u"Take back the program after the 100th record";
+    return u"Take back the " + Decimal(count) + u" programs after the 100th record";
+}
+
+std::u16string TakeBehindDamageAndAfterRecordLimit(std::uint32_t total)
+{
+    return u"Take back the " + Decimal(total) + u" programs behind the damage and after the 100th record";
+}
+
 std::u16string TakeBehindEndMark(std::uint32_t count)
 {
     if (count == 1)
@@ -60,14 +79,57 @@ std::u16string TakeAll(std::uint32_t total)
     return u"Take back all " + Decimal(total) + u", also those behind the end mark";
 }
 
-std::u16string LeftBehindLine(std::uint64_t offset, const std::u16string& printableName, bool pastEnd)
+std::u16string LeftBehindLine(std::uint64_t offset, const std::u16string& printableName, bool pastEnd,
+                              bool afterRecordLimit)
 {
-    return Decimal(offset) + u": " + printableName + (pastEnd ? u" (behind the end mark)" : u"");
+    const char16_t* where = pastEnd ? u" (behind the end mark)" : afterRecordLimit ? u" (after the 100th record)" : u"";
+    return Decimal(offset) + u": " + printableName + where;
 }
 
 std::u16string MorePrograms(std::size_t count)
 {
     return u"and " + Decimal(count) + u" more; Show the report lists them all";
+}
+
+std::u16string JoinedLines(const std::vector<std::u16string>& lines)
+{
+    std::u16string text;
+    for (const std::u16string& line : lines)
+        text += (text.empty() ? u"" : u"\n") + line;
+    return text;
+}
+
+std::u16string FromTag(const std::u16string& backupName)
+{
+    return u" (from " + backupName + u")";
+}
+
+std::u16string ComparedWith(const std::u16string& olderName)
+{
+    return u"Compared with " + olderName;
+}
+
+std::u16string ShowComparisonNote(const std::u16string& pageName)
+{
+    return u"Writes " + pageName + u" beside the file and opens it; this box stays open.";
+}
+
+std::u16string OnlyInOlderContent(const std::u16string& fileName, std::size_t count)
+{
+    if (count == 1)
+        return u"1 intact program of older backups is not in " + fileName + u"; the controller may have deleted it.";
+    return Decimal(count) + u" intact programs of older backups are not in " + fileName +
+           u"; the controller may have deleted them.";
+}
+
+std::u16string TakeThemTooNote(const std::u16string& cleanedName)
+{
+    return u"They follow the programs of this file in " + cleanedName + u".";
+}
+
+std::u16string OnlyInOlderLine(const std::u16string& printableName, const std::u16string& backupName)
+{
+    return printableName + u" (" + backupName + u")";
 }
 
 std::u16string SourceChanged(const std::u16string& fileName)

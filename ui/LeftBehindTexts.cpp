@@ -9,21 +9,29 @@ namespace
 {
 std::u16string Content(const std::u16string& fileName, const LeftBehindCounts& counts)
 {
-    std::u16string content;
+    std::vector<std::u16string> lines;
     if (counts.behindDamage != 0)
-        content = words::HeldBehindDamage(fileName, counts.behindDamage);
-    if (counts.behindEndMark == 0)
-        return content;
-    if (!content.empty())
-        content += u"\n";
-    return content + words::HeldBehindEndMark(fileName, counts.behindEndMark);
+        lines.push_back(words::HeldBehindDamage(fileName, counts.behindDamage));
+    if (counts.afterRecordLimit != 0)
+        lines.push_back(words::HeldAfterRecordLimit(fileName, counts.afterRecordLimit));
+    if (counts.behindEndMark != 0)
+        lines.push_back(words::HeldBehindEndMark(fileName, counts.behindEndMark));
+    return words::JoinedLines(lines);
 }
 
+// A salvage takes the programs behind damage and those after the 100th record alike.
 std::u16string BehindDamageLink(const std::u16string& cleanedName, const LeftBehindCounts& counts)
 {
-    if (counts.behindDamage == 0)
+    if (counts.behindDamage == 0 && counts.afterRecordLimit == 0)
         return {};
-    return words::TakeBehindDamage(counts.behindDamage) + u"\n" + words::TakeBehindDamageNote(cleanedName);
+    std::u16string text;
+    if (counts.afterRecordLimit == 0)
+        text = words::TakeBehindDamage(counts.behindDamage);
+    else if (counts.behindDamage == 0)
+        text = words::TakeAfterRecordLimit(counts.afterRecordLimit);
+    else
+        text = words::TakeBehindDamageAndAfterRecordLimit(counts.behindDamage + counts.afterRecordLimit);
+    return text + u"\n" + words::TakeBehindDamageNote(cleanedName);
 }
 
 // With programs behind damage too, the link takes them all.
@@ -43,14 +51,12 @@ std::u16string ProgramLines(const std::vector<LeftBehindProgram>& programs)
     for (std::size_t index = 0; index < listed; ++index)
     {
         const LeftBehindProgram& program = programs[index];
-        lines.push_back(words::LeftBehindLine(program.offset, ListedName(program.name), program.pastEnd));
+        lines.push_back(words::LeftBehindLine(program.offset, ListedName(program.name), program.pastEnd,
+                                              program.afterRecordLimit));
     }
     if (programs.size() > listed)
         lines.push_back(words::MorePrograms(programs.size() - listed));
-    std::u16string text;
-    for (const std::u16string& line : lines)
-        text += (text.empty() ? u"" : u"\n") + line;
-    return text;
+    return words::JoinedLines(lines);
 }
 }
 

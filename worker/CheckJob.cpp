@@ -13,7 +13,7 @@ void CheckJob::Reset()
 
 void CheckJob::PrepareRun(const std::u16string& sourcePath, bool writeActivePrograms,
                           IActiveProgramNotices* activeProgramNotices, CheckOptions runOptions,
-                          IRunEndNotice* runEndNotice)
+                          IRunEndNotice* runEndNotice, RunWork runWork)
 {
     abort = 0;
     done = 0;
@@ -23,6 +23,7 @@ void CheckJob::PrepareRun(const std::u16string& sourcePath, bool writeActiveProg
     notices = activeProgramNotices;
     options = runOptions;
     endNotice = runEndNotice;
+    work = std::move(runWork);
     records.Clear();
     outcome = RunOutcome::Completed;
     results = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Check.h"
 #include "FinishedRun.h"
 #include "RecordLog.h"
 #include "SharedText.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +37,11 @@ public:
     virtual void OnRunEnded() = 0;
 };
 
+// What a run does in place of the check of the job's file, for a front end whose run spans
+// several files: it tells the listener of the job's file as a check would, and hands back the
+// run as it ended. It runs on the worker's thread.
+using RunWork = std::function<FinishedRun(ICheckListener& listener)>;
+
 // The one block through which a front end and the checker worker talk. The front end prepares it
 // and starts the worker on it; the worker tells its progress through it, sets `done` and then tells the end
 // notice, if one was handed in; nothing of the job is touched after `done`. The texts and
@@ -53,6 +60,7 @@ struct CheckJob
     CheckOptions options;
     IActiveProgramNotices* notices = nullptr;
     IRunEndNotice* endNotice = nullptr;
+    RunWork work; // empty: the run checks `path`
     CheckResults results;
 
     // As a front end opens: no run is going on and nothing is shown.
@@ -60,7 +68,7 @@ struct CheckJob
     // Right before a worker is started on the job. Only while `done` is set.
     void PrepareRun(const std::u16string& sourcePath, bool writeActivePrograms,
                     IActiveProgramNotices* activeProgramNotices, CheckOptions runOptions = {},
-                    IRunEndNotice* runEndNotice = nullptr);
+                    IRunEndNotice* runEndNotice = nullptr, RunWork runWork = {});
     // The worker's last act: results and outcome first, then `done`, then the end notice.
     void Finish(RunOutcome how, CheckResults runResults);
     // True once `done` is set; waits at most `timeout`.

@@ -46,7 +46,8 @@ unsigned CheckerThreadProc(void* job)
     FinishedRun run;
     try
     {
-        run = RunCheck({checked.path.Get(), checked.options, checked.saveActive.load() != 0}, listener);
+        run = checked.work ? checked.work(listener)
+                           : RunCheck({checked.path.Get(), checked.options, checked.saveActive.load() != 0}, listener);
     }
     catch (const std::bad_alloc&)
     {

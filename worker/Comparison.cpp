@@ -1,5 +1,10 @@
 #include "Comparison.h"
 
+#include "BackupBytes.h"
+
+#include <algorithm>
+#include <utility>
+
 const char* ComparedStatusName(ComparedStatus status)
 {
     constexpr const char* kNames[] = {"unchanged",      "changed",        "added",  "removed",
@@ -39,4 +44,27 @@ std::vector<ComparedProgram> CompareBackups(const BackupContents& older, const B
             compared.push_back({program.name, StatusOf(&program, nullptr, sameRecord), program, std::nullopt});
     }
     return compared;
+}
+
+bool CompareCheckedBackups(BackupComparison& comparison)
+{
+    comparison.olderContents = ContentsOf(comparison.older);
+    comparison.newerContents = ContentsOf(comparison.newer);
+    CBackupBytes olderBytes;
+    CBackupBytes newerBytes;
+    for (auto [bytes, run] : {std::pair{&olderBytes, &comparison.older}, std::pair{&newerBytes, &comparison.newer}})
+    {
+        if (!bytes->Load(run->path))
+        {
+            run->outcome = RunOutcome::ReadFailed;
+            return false;
+        }
+    }
+    comparison.programs = CompareBackups(comparison.olderContents, comparison.newerContents,
+                                         [&](const BackupProgram& older, const BackupProgram& newer) {
+                                             const auto a = olderBytes.Program(older);
+                                             const auto b = newerBytes.Program(newer);
+                                             return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
+                                         });
+    return true;
 }

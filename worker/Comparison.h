@@ -48,3 +48,8 @@ struct BackupComparison
     BackupContents newerContents;
     std::vector<ComparedProgram> programs;
 };
+
+// Fills in what each backup holds and what became of each name, from their finished checks; the
+// intact records of a name are compared as the files hold them now, and a record no longer there
+// is not the same. False when a backup could not be read again: its run's outcome then says so.
+bool CompareCheckedBackups(BackupComparison& comparison);

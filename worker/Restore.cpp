@@ -148,3 +148,34 @@ RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<Old
         restored.failedSaves = SaveActive(plan, bytes, outputFolder, file.Permissions(), listener);
     return restored;
 }
+
+bool CheckOlderBackups(std::vector<OlderBackup>& older, const CheckOptions& options, ICheckListener& listener,
+                       std::vector<BackupContents>& contents,
+                       const std::function<void(const FinishedRun& failed)>& onFailed)
+{
+    std::vector<OlderBackup> read;
+    for (OlderBackup& backup : older)
+    {
+        const FinishedRun run = RunCheck({backup.path, options}, listener);
+        if (run.outcome == RunOutcome::Aborted)
+            return false;
+        if (IsFailure(run.outcome))
+        {
+            onFailed(run);
+            continue;
+        }
+        contents.push_back(ContentsOf(run));
+        read.push_back(std::move(backup));
+    }
+    older = std::move(read);
+    return true;
+}
+
+void NameRestoredFile(FinishedRun& run, const RestoredFile& restored)
+{
+    run.options.writeCleaned = true;
+    run.results.cleanedPath = restored.path;
+    run.results.cleanedSize = restored.size;
+    run.storedAs = platform::LastComponent(restored.path);
+    run.failedSaves = restored.failedSaves;
+}

@@ -4,6 +4,7 @@
 #include "RestorePlan.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct RestoredFile
 RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<OlderBackup>& older,
                            const RestorePlan& plan, bool saveActive, const std::u16string& outputFolder,
                            ICheckListener& listener);
+
+// Checks each older backup as `options` say, one after another, for what it holds. One that
+// cannot be checked is left out of `older` and its run handed to `onFailed`. False once the
+// listener asked for a stop.
+bool CheckOlderBackups(std::vector<OlderBackup>& older, const CheckOptions& options, ICheckListener& listener,
+                       std::vector<BackupContents>& contents,
+                       const std::function<void(const FinishedRun& failed)>& onFailed);
+
+// The file's run tells of the restored file as of its cleaned file.
+void NameRestoredFile(FinishedRun& run, const RestoredFile& restored);
 
 // A file mended from older backups: its check, the older backups used, newest first, and what
 // was taken from which. The file's run names the restored file as its cleaned file.

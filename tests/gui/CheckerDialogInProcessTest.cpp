@@ -8,6 +8,9 @@
 #include <DialogJob.h>
 #include <FaultInjection.h>
 #include <resource.h>
+#include <System.h>
+#include <Win32Text.h>
+#include <support/CurrentDirectory.h>
 #include <support/RecordBuilder.h>
 #include <support/TempDir.h>
 
@@ -86,6 +89,69 @@ TEST_F(CheckerDialogInProcessTest, ReportEntryIsGreyedUntilARunHasEnded)
         const auto done = [window] { return gui::ItemText(window, IDC_CHECK_COUNT) == L"1 Files Checked...Done!"; };
         ASSERT_TRUE(gui::WaitUntil(done)) << "count line: " << gui::ItemText(window, IDC_CHECK_COUNT);
         EXPECT_TRUE(gui::WaitUntil([&greyed] { return !greyed(); })) << "still greyed after the run";
+    });
+}
+
+// Whether the entries of the backups are greyed is settled as the system menu opens.
+bool BackupEntriesGreyed(HWND window)
+{
+    const HMENU menu = GetSystemMenu(window, FALSE);
+    SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    const bool compare = (GetMenuState(menu, IDM_COMPARE, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    const bool restore = (GetMenuState(menu, IDM_RESTORE, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    EXPECT_EQ(compare, restore);
+    return compare;
+}
+
+// Above the report entry, with a separator of their own, and offered only for a .pgs path.
+TEST_F(CheckerDialogInProcessTest, BackupEntriesAreOfferedOnlyForAPgsPath)
+{
+    CCheckerDlg dialog(*m_dialogJob);
+    RunAndInspect(dialog, [](HWND window) {
+        const HMENU menu = GetSystemMenu(window, FALSE);
+        ASSERT_NE(menu, nullptr);
+        const int count = GetMenuItemCount(menu);
+        ASSERT_GE(count, 7);
+        EXPECT_TRUE(GetMenuState(menu, static_cast<UINT>(count - 7), MF_BYPOSITION) & MF_SEPARATOR);
+        EXPECT_EQ(GetMenuItemID(menu, count - 6), static_cast<UINT>(IDM_COMPARE));
+        EXPECT_EQ(MenuText(menu, count - 6), L"&Compare with Another Backup...");
+        EXPECT_EQ(GetMenuItemID(menu, count - 5), static_cast<UINT>(IDM_RESTORE));
+        EXPECT_EQ(MenuText(menu, count - 5), L"Re&store from Older Backups...");
+        const struct
+        {
+            const wchar_t* path;
+            bool greyed;
+        } cases[] = {{L"", true}, {L"C:\\jobs\\line3.txt", true}, {L"C:\\jobs\\line3.pgs", false}, {L"PGS", true}};
+        for (const auto& c : cases)
+        {
+            SetDlgItemTextW(window, IDC_FILE_PATH, c.path);
+            EXPECT_EQ(BackupEntriesGreyed(window), c.greyed) << std::wstring(c.path).size();
+        }
+    });
+}
+
+// The worker waits in the box of an active program file it cannot write (a folder of that name is
+// in the way): while it runs, the entries are greyed; once it has ended, they are offered again.
+TEST_F(CheckerDialogInProcessTest, BackupEntriesAreGreyedDuringARun)
+{
+    const TempDir dir;
+    const CurrentDirectory inDir(dir.path());
+    WriteFile(dir / "line3.pgs", FileImage().Add(RecordBuilder(u"SLOW").BodyOfSize(20)).EndMark().bytes());
+    fs::create_directory(dir / "SLOW.pga");
+    CCheckerDlg dialog(*m_dialogJob);
+    dialog.SetInitialPath(U16(dir / "line3.pgs"));
+    RunWithOperator(dialog, [&](HWND window) {
+        EXPECT_FALSE(BackupEntriesGreyed(window));
+        SendMessageW(GetDlgItem(window, IDC_SAVE_ACTIVE), BM_SETCHECK, BST_CHECKED, 0);
+        gui::PostClick(window, IDC_RUN_CHECKER);
+        const std::u16string caption = platform::ApplicationName();
+        const HWND box = gui::WaitForTopWindow(GetCurrentProcessId(), platform::Wide(caption));
+        ASSERT_NE(box, nullptr) << "the worker raised no box";
+        EXPECT_TRUE(BackupEntriesGreyed(window));
+        gui::PostClick(box, IDOK);
+        const auto done = [window] { return gui::ItemText(window, IDC_CHECK_COUNT) == L"1 Files Checked...Done!"; };
+        ASSERT_TRUE(gui::WaitUntil(done)) << "count line: " << gui::ItemText(window, IDC_CHECK_COUNT);
+        EXPECT_FALSE(BackupEntriesGreyed(window));
     });
 }
 

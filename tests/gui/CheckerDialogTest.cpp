@@ -3,9 +3,12 @@
 #include "CheckerProcess.h"
 #include "ProgramPath.h"
 #include "RemoteDrop.h"
+#include "RestoreFixture.h"
 #include "WindowDriver.h"
 #include "ZeroedSector.h"
 
+#include <TextConversion.h>
+#include <support/Process.h>
 #include <support/RecordBuilder.h>
 #include <support/TempDir.h>
 
@@ -979,4 +982,201 @@ INSTANTIATE_TEST_SUITE_P(Source, ReplacedSourceTest,
                          ::testing::Values(ReplacedCase{"OtherBytesOfTheSameSizeAndTime", false},
                                            ReplacedCase{"TheSameBytesWrittenLater", true}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+}
+
+// The system menu's entries for several backups. Each picks its files in a file dialog, given by
+// name only, which finds them only where the dialog starts: in the folder of the file in the path
+// box, not the program's current folder. Whatever they write is compared with what jobsift-cli
+// writes for the same files.
+class BackupEntryTest : public ReportEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportEntryTest::SetUp();
+        fs::create_directory(m_backups);
+    }
+
+    static constexpr int kFileNameBox = 0x47C; // the name combo box of the system's open dialog
+
+    void Choose(UINT entry, const std::wstring& title, const std::wstring& names)
+    {
+        PostMessageW(m_dialog, WM_SYSCOMMAND, entry, 0);
+        const HWND chooser = WaitForBox(title);
+        ASSERT_NE(chooser, nullptr) << "no file dialog titled " << std::string(title.begin(), title.end());
+        EXPECT_EQ(GetWindow(chooser, GW_OWNER), m_dialog);
+        gui::SetItemText(chooser, kFileNameBox, names);
+        PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(gui::WaitUntilGone(chooser));
+    }
+
+    // jobsift-cli run in a folder of its own with `words`, its outputs going there.
+    fs::path RunCli(std::vector<std::string> words)
+    {
+        const fs::path out = m_cliDir / std::to_string(++m_cliRuns);
+        fs::create_directories(out);
+        words.insert(words.end(), {"--out", out.string()});
+        const ProcessResult result = RunProcess(WindowsPath(JOBSIFT_CLI), words, m_cliDir.path());
+        EXPECT_TRUE(result.exitStatus == 0 || result.exitStatus == 1) << result.exitStatus << ": " << result.err;
+        return out;
+    }
+
+    std::string Path(const char* name) const { return (m_backups / name).string(); }
+
+    bool Shows(HWND window, const std::wstring& text) const
+    {
+        const std::vector<std::wstring> texts = gui::DescendantTexts(window);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    const fs::path m_backups = m_dir / "backups";
+    TempDir m_cliDir;
+    int m_cliRuns = 0;
+};
+
+// OLD holds BOX A, BOX B, TRAY, LID and GONE; NEW keeps BOX A, changes BOX B and TRAY, damages LID
+// and adds NEW.
+TEST_F(BackupEntryTest, CompareCountsEachStatusWritesThePageAndNamesAFileThatCannotBeChecked)
+{
+    const auto program = [](const char16_t* name, std::uint8_t fill) { return RecordBuilder(name).BodyOfSize(30, fill); };
+    WriteFile(m_backups / "old.pgs", FileImage()
+                                     .Add(program(u"BOX A", 1)).Add(program(u"BOX B", 2)).Add(program(u"TRAY", 3))
+                                     .Add(program(u"LID", 4)).Add(program(u"GONE", 5)).EndMark().bytes());
+    WriteFile(m_backups / "line3.pgs", FileImage()
+                                       .Add(program(u"BOX A", 1)).Add(program(u"BOX B", 7)).Add(program(u"TRAY", 8))
+                                       .Add(program(u"LID", 4).WrongCrc()).Add(program(u"NEW", 9)).EndMark().bytes());
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "line3.pgs").wstring());
+    Choose(IDM_COMPARE, L"Select the Backup to Compare With", L"old.pgs");
+    const HWND box = WaitForBoxOwnedBy(m_dialog);
+    ASSERT_NE(box, nullptr) << "no box told what the comparison found";
+    EXPECT_TRUE(Shows(box, L"Compared with old.pgs"));
+    EXPECT_TRUE(Shows(box, L"2 programs changed, 1 added, 1 removed, 1 damaged in new, 1 unchanged"));
+    const fs::path page = m_backups / "line3__compared.html";
+    ASSERT_TRUE(fs::exists(page)) << "the page was not written before the box opened";
+    const fs::path cli = RunCli({"--compare", Path("old.pgs"), Path("line3.pgs"), "--report"});
+    EXPECT_EQ(ReadFile(page), ReadFile(cli / "line3__compared.html"));
+
+    EXPECT_TRUE(gui::ItemText(box, IDC_SHOW_COMPARISON).starts_with(L"Show the comparison"));
+    gui::PostClick(box, IDC_SHOW_COMPARISON);
+    const HWND unopened = WaitForBoxOwnedBy(box);
+    ASSERT_NE(unopened, nullptr) << "no box said where the page is";
+    wchar_t full[MAX_PATH] = {};
+    GetFullPathNameW(page.wstring().c_str(), MAX_PATH, full, nullptr);
+    EXPECT_EQ(gui::MessageBoxText(unopened), L"No program here opens the report. It is written to\n" + std::wstring(full));
+    Dismiss(unopened);
+    EXPECT_TRUE(IsWindow(box)) << "the box closed with the link";
+    gui::PostClick(box, IDCLOSE);
+    EXPECT_TRUE(gui::WaitUntilGone(box));
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), L"") << "a comparison filled the lists";
+
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "gone.pgs").wstring());
+    Choose(IDM_COMPARE, L"Select the Backup to Compare With", L"old.pgs");
+    const HWND error = WaitForBox(L"Error");
+    ASSERT_NE(error, nullptr) << "no Error box";
+    EXPECT_EQ(gui::MessageBoxText(error), L"gone.pgs: File not found.");
+    Dismiss(error);
+}
+
+struct RestoreCase
+{
+    const char* name;
+    WPARAM answer; // to the question of the programs only older backups hold
+    std::wstring goodList;
+    bool withMissing;
+};
+
+class RestoreEntryTest : public BackupEntryTest
+{
+};
+
+// Both answers in one program, one after the other.
+TEST_F(RestoreEntryTest, RestoresFromSeveralBackupsAsTheCommandLineDoesForEitherAnswer)
+{
+    const RestoreFixture fixture;
+    fixture.WriteTo(m_backups);
+    const RestoreCase cases[] = {
+        {"LeaveThemOut", IDC_LEAVE_ONLY_IN_OLDER, L"BOX A\r\nLID (from older1.pgs)\r\nTRAY\r\n", false},
+        {"TakeThemToo", IDC_TAKE_ONLY_IN_OLDER,
+         L"BOX A\r\nLID (from older1.pgs)\r\nTRAY\r\nCLAMP (from older2.pgs)\r\nSPARE (from older1.pgs)\r\n", true},
+    };
+    gui::SetItemText(m_dialog, IDC_FILE_PATH, (m_backups / "line3.pgs").wstring());
+    for (const RestoreCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(m_backups / "line3__.pgs");
+        Choose(IDM_RESTORE, L"Select Older Backups", L"\"older2.pgs\" \"older1.pgs\"");
+        const HWND question = WaitForBoxOwnedBy(m_dialog);
+        ASSERT_NE(question, nullptr) << "no question of the programs only in older backups";
+        EXPECT_TRUE(Shows(question, L"Programs only in older backups"));
+        EXPECT_TRUE(Shows(question, L"2 intact programs of older backups are not in line3.pgs; the controller may "
+                                    L"have deleted them."));
+        EXPECT_TRUE(Shows(question, L"CLAMP (older2.pgs)\nSPARE (older1.pgs)"));
+        EXPECT_FALSE(fs::exists(m_backups / "line3__.pgs")) << "written before the answer";
+        PostMessageW(question, WM_COMMAND, c.answer, 0);
+        ASSERT_TRUE(gui::WaitUntilGone(question));
+
+        ASSERT_TRUE(gui::WaitUntil([&] { return gui::ItemText(m_dialog, IDC_CHECK_COUNT).ends_with(L"Done!"); }, kRunTimeout))
+            << "count line: " << gui::ItemText(m_dialog, IDC_CHECK_COUNT);
+        EXPECT_EQ(gui::ItemText(m_dialog, IDC_CHECK_COUNT), L"3 Files Checked...Done!");
+        EXPECT_EQ(gui::ItemText(m_dialog, IDC_STORED_AS), L"File stored as: line3__.pgs");
+        EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), c.goodList);
+        EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), L"");
+        std::vector<std::string> words = {"--restore-from", Path("older1.pgs"), "--restore-from", Path("older2.pgs"),
+                                          Path("line3.pgs")};
+        if (c.withMissing)
+            words.push_back("--with-missing");
+        const fs::path cli = RunCli(words);
+        EXPECT_EQ(ReadFile(m_backups / "line3__.pgs"), ReadFile(cli / "line3__.pgs"));
+        FileImage restored;
+        restored.Add(fixture.boxA).Add(fixture.lid).Add(fixture.tray);
+        if (c.withMissing)
+            restored.Add(fixture.clamp).Add(fixture.spare);
+        EXPECT_EQ(ReadFile(m_backups / "line3__.pgs"), restored.bytes());
+    }
+
+    // The report entry writes the restore's page.
+    PostMessageW(m_dialog, WM_SYSCOMMAND, IDM_REPORT, 0);
+    const HWND unopened = WaitForBox(kProgramName);
+    ASSERT_NE(unopened, nullptr) << "no box said where the page is";
+    const Bytes bytes = ReadFile(m_backups / "line3__.html");
+    const std::string page(bytes.begin(), bytes.end());
+    EXPECT_NE(page.find("id=\"restored\""), std::string::npos);
+    EXPECT_NE(page.find("id=\"only-in-older\""), std::string::npos);
+    Dismiss(unopened);
+}
+
+// The lists once a run has ended: the program a copy cut short ends inside, then the programs a
+// plain walk left after its 100th record, which the question offers to take back, alone.
+TEST_F(CheckerDialogTest, ListsNameTheProgramCutShortAndThoseAfterTheHundredthRecord)
+{
+    const RecordBuilder boxA = RecordBuilder(u"BOX A").BodyOfSize(40);
+    const RecordBuilder tray = RecordBuilder(u"TRAY").BodyOfSize(300, 0x22);
+    const std::size_t boxSize = boxA.Build().size();
+    WriteFile(m_dir / "cut.pgs", FileImage().Add(boxA).Add(tray).Truncate(boxSize + 170).bytes());
+    Run((m_dir / "cut.pgs").wstring());
+    ASSERT_TRUE(WaitForCountLine(L"2 Files Checked...Done!")) << gui::ItemText(m_dialog, IDC_CHECK_COUNT);
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_GOOD_LIST), L"BOX A\r\n");
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), L"TRAY (cut short)\r\n");
+
+    FileImage many;
+    for (int i = 0; i < 103; ++i)
+        many.Add(RecordBuilder(u"JOB " + platform::Decimal(static_cast<std::uint64_t>(i))).BodyOfSize(20));
+    WriteFile(m_dir / "many.pgs", many.EndMark().bytes());
+    Run((m_dir / "many.pgs").wstring());
+    const HWND question = WaitForBoxOwnedBy(m_dialog);
+    ASSERT_NE(question, nullptr) << "no question";
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), L"JOB 100 (after the 100th record, left out)\r\n"
+                                                     L"JOB 101 (after the 100th record, left out)\r\n"
+                                                     L"JOB 102 (after the 100th record, left out)\r\n");
+    const std::vector<std::wstring> texts = gui::DescendantTexts(question);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"many.pgs holds 3 intact programs after the 100th record."),
+              texts.end());
+    EXPECT_TRUE(gui::ItemText(question, IDC_TAKE_BEHIND_DAMAGE).starts_with(L"Take back the 3 programs after the 100th record"))
+        << gui::ItemText(question, IDC_TAKE_BEHIND_DAMAGE);
+    PostMessageW(question, WM_COMMAND, IDC_TAKE_BEHIND_DAMAGE, 0);
+    ASSERT_TRUE(gui::WaitUntilGone(question));
+    ASSERT_TRUE(gui::WaitUntil([&] { return gui::ItemText(m_dialog, IDC_GOOD_LIST).ends_with(L"JOB 102 (recovered)\r\n"); },
+                               kRunTimeout))
+        << "the take-back did not take them";
+    EXPECT_EQ(gui::ItemText(m_dialog, IDC_BAD_LIST), L"");
 }

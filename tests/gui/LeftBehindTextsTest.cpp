@@ -76,4 +76,44 @@ TEST(LeftBehindTexts, ListsTwentyProgramsAndSaysHowManyMore)
         EXPECT_TRUE(list.ends_with(std::u16string(u"\n").append(testCase.lastLine)));
     }
 }
+
+// Programs after the 100th record are taken by a salvage, as those behind damage are; a question
+// about them alone is not empty.
+struct KindCase
+{
+    const char* what;
+    std::vector<LeftBehindProgram> programs;
+    std::u16string content;
+    std::u16string salvageLink; // its first line; empty: no such link
+    std::u16string allLink;
+    std::u16string list;
+};
+
+TEST(LeftBehindTexts, EachKindHasItsOwnWords)
+{
+    const LeftBehindProgram afterLimit{.offset = 40, .name = u"JOB 100", .afterRecordLimit = true};
+    const LeftBehindProgram behindDamage{.offset = 20, .name = u"LID"};
+    const LeftBehindProgram behindEndMark{.offset = 60, .name = u"OLD", .pastEnd = true, .afterRecordLimit = true};
+    const KindCase cases[] = {
+        {"after the 100th record alone", {afterLimit, afterLimit}, u"line3.pgs holds 2 intact programs after the 100th record.",
+         u"Take back the 2 programs after the 100th record", u"", u"40: JOB 100 (after the 100th record)\n40: JOB 100 (after the 100th record)"},
+        {"one after the 100th record", {afterLimit}, u"line3.pgs holds 1 intact program after the 100th record.",
+         u"Take back the program after the 100th record", u"", u"40: JOB 100 (after the 100th record)"},
+        {"with programs behind damage and the end mark", {behindDamage, afterLimit, behindEndMark},
+         u"line3.pgs holds 1 intact program behind damage.\nline3.pgs holds 1 intact program after the 100th record.\n"
+         u"line3.pgs holds 1 intact program behind the end mark; it may be an older copy.",
+         u"Take back the 2 programs behind the damage and after the 100th record",
+         u"Take back all 3, also those behind the end mark",
+         u"20: LID\n40: JOB 100 (after the 100th record)\n60: OLD (behind the end mark)"},
+    };
+    for (const KindCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const LeftBehindTexts texts = MakeLeftBehindTexts(u"line3.pgs", u"line3__.pgs", c.programs);
+        EXPECT_EQ(texts.content, c.content);
+        EXPECT_EQ(texts.behindDamageLink.substr(0, texts.behindDamageLink.find(u'\n')), c.salvageLink);
+        EXPECT_EQ(texts.allLink.substr(0, texts.allLink.find(u'\n')), c.allLink);
+        EXPECT_EQ(texts.programs, c.list);
+    }
+}
 }

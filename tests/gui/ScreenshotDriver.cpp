@@ -1,13 +1,17 @@
 // Stages the dialog for scripts/screenshot.sh: one run over a copy of the sample file with the
 // box ticked, then the dialog held open until the picture is taken. With --question instead of a
-// sample: one run over a file with a zeroed sector, held at the question that follows it.
+// sample: one run over a file with a zeroed sector, held at the question that follows it. With
+// --restore: a damaged file restored from two older backups, leaving out the programs only they
+// hold.
 //   screenshot_driver.exe READY RELEASE SAMPLE
 //   screenshot_driver.exe READY RELEASE --question
+//   screenshot_driver.exe READY RELEASE --restore
 // READY receives the window's screen rectangle "x y width height" once it is staged; the program
 // closes when RELEASE exists. The file goes to a short folder of its own, C:\jobs, so that the
 // picture shows a path an operator would recognise.
 #include "CheckerProcess.h"
 #include "ProgramPath.h"
+#include "RestoreFixture.h"
 #include "WindowDriver.h"
 #include "ZeroedSector.h"
 
@@ -69,6 +73,27 @@ HWND QuestionAfterTheRun(const CheckerProcess& checker, const fs::path& source)
     return question;
 }
 
+// Both older backups are picked by name in the folder the file dialog starts in, the file's.
+HWND DialogAfterTheRestore(const CheckerProcess& checker, const fs::path& source)
+{
+    constexpr int kFileNameBox = 0x47C; // the name combo box of the system's open dialog
+    const HWND dialog = checker.Dialog();
+    gui::SetItemText(dialog, IDC_FILE_PATH, source.wstring());
+    PostMessageW(dialog, WM_SYSCOMMAND, IDM_RESTORE, 0);
+    const HWND chooser = gui::WaitForTopWindow(checker.Id(), L"Select Older Backups", 20s);
+    if (chooser == nullptr)
+        return nullptr;
+    gui::SetItemText(chooser, kFileNameBox, L"\"older1.pgs\" \"older2.pgs\"");
+    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    const HWND question = gui::WaitForTopWindow(checker.Id(), L"JOBSIFT", 20s);
+    if (question == nullptr)
+        return nullptr;
+    PostMessageW(question, WM_COMMAND, IDC_LEAVE_ONLY_IN_OLDER, 0);
+    if (!gui::WaitUntil([&] { return gui::ItemText(dialog, IDC_CHECK_COUNT).ends_with(L"Done!"); }, 20s))
+        return nullptr;
+    return dialog;
+}
+
 int Run(const fs::path& ready, const fs::path& release, const fs::path& source, Staging stage)
 {
     CheckerProcess checker(source.parent_path(), ProgramPath());
@@ -85,19 +110,31 @@ int Run(const fs::path& ready, const fs::path& release, const fs::path& source, 
     return 0;
 }
 
-// The file to check is `sample` copied, or for the question the zeroed-sector file.
+// The file to check is `sample` copied, for the question the zeroed-sector file, for the restore
+// the restore's file with its older backups.
 int Stage(const fs::path& ready, const fs::path& release, const std::string& sample)
 {
     const fs::path work = "C:\\jobs";
     fs::remove_all(work);
     fs::create_directories(work);
     const bool question = sample == "--question";
-    const fs::path source = work / (question ? fs::path("line3.pgs") : fs::path(WindowsPath(sample)).filename());
+    const bool restore = sample == "--restore";
+    const fs::path source =
+        work / (question || restore ? fs::path("line3.pgs") : fs::path(WindowsPath(sample)).filename());
+    Staging stage = DialogAfterTheRun;
     if (question)
+    {
         WriteFile(source, ZeroedSector().Image());
+        stage = QuestionAfterTheRun;
+    }
+    else if (restore)
+    {
+        RestoreFixture().WriteTo(work);
+        stage = DialogAfterTheRestore;
+    }
     else
         fs::copy_file(fs::path(WindowsPath(sample)), source);
-    const int result = Run(ready, release, source, question ? QuestionAfterTheRun : DialogAfterTheRun);
+    const int result = Run(ready, release, source, stage);
     fs::remove_all(work);
     return result;
 }
@@ -106,6 +143,6 @@ int Stage(const fs::path& ready, const fs::path& release, const std::string& sam
 int main(int argc, char** argv)
 {
     if (argc != 4)
-        return std::fprintf(stderr, "usage: screenshot_driver READY RELEASE SAMPLE|--question\n"), 2;
+        return std::fprintf(stderr, "usage: screenshot_driver READY RELEASE SAMPLE|--question|--restore\n"), 2;
     return Stage(fs::path(WindowsPath(argv[1])), fs::path(WindowsPath(argv[2])), argv[3]);
 }

@@ -1,0 +1,6 @@
+#include "StopOnlyListener.h"
+
+bool CStopOnlyListener::StopAsked()
+{
+    return m_run.StopAsked();
+}
