@@ -4,11 +4,21 @@ COrderedPool::COrderedPool(std::size_t count, std::function<void(std::size_t)> w
     : m_work(std::move(work)), m_count(count), m_done(count, false)
 {
     for (int i = 0; i < kThreads; ++i)
+    {
+        const std::lock_guard lock(m_lock);
         m_started[i] = m_threads[i].Start(ThreadProc, this);
+        m_working += m_started[i] ? 1 : 0;
+    }
 }
 
+// The threads are also waited for by their own count: under user-mode emulation (the 32-bit
+// Linux tests run so) a join was seen to return while its thread still wrote an output.
 COrderedPool::~COrderedPool()
 {
+    {
+        std::unique_lock lock(m_lock);
+        m_itemDone.wait(lock, [this] { return m_working == 0; });
+    }
     for (int i = 0; i < kThreads; ++i)
     {
         if (m_started[i])
@@ -22,6 +32,8 @@ unsigned COrderedPool::ThreadProc(void* pool)
     std::unique_lock lock(self.m_lock);
     for (std::size_t index = 0; self.TakeNext(index);)
         self.Do(lock, index);
+    --self.m_working;
+    self.m_itemDone.notify_all();
     return 0;
 }
 

@@ -37,6 +37,7 @@ private:
     std::condition_variable m_itemDone;
     std::vector<bool> m_done;
     std::size_t m_next = 0;
+    int m_working = 0; // threads not yet done with their last item
     platform::CThread m_threads[kThreads];
     bool m_started[kThreads] = {false, false};
 };
