@@ -11,15 +11,15 @@
 class CRangeCrc
 {
 public:
-    CRangeCrc(const std::uint8_t* bytes, std::size_t size);
+    explicit CRangeCrc(const std::uint8_t* bytes) : m_bytes(bytes) {}
 
-    // The checksum of bytes [from, to) of the run; from <= to <= size.
+    // The checksum of bytes [from, to) of the run; from <= to, and the run holds `to` bytes.
     std::uint32_t Range(std::size_t from, std::size_t to);
 
 private:
     void ExtendTo(std::size_t to);
 
     const std::uint8_t* m_bytes;
-    std::size_t m_size;
-    std::vector<std::uint32_t> m_prefix; // m_prefix[i]: the checksum of the first i bytes
+    // m_prefix[i]: the checksum of the first i bytes, as far as the ranges asked for reach
+    std::vector<std::uint32_t> m_prefix;
 };

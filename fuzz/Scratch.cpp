@@ -7,24 +7,19 @@ CScratch::CScratch() : m_active(m_dir / "active")
     fs::create_directory(m_active);
 }
 
-std::u16string CScratch::SourcePath() const
+FinishedRun CScratch::Check(ICheckListener& listener, const CheckOptions& options, bool saveActive) const
 {
-    return U16(Source());
+    return RunCheck({U16(Source()), options, saveActive, saveActive ? U16(m_active) : u""}, listener);
 }
 
-std::u16string CScratch::ActiveFolder() const
-{
-    return U16(m_active);
-}
-
-void CScratch::Clear()
+void CScratch::Clear() const
 {
     fs::remove(Source());
     fs::remove(Cleaned());
     ClearActive();
 }
 
-void CScratch::ClearActive()
+void CScratch::ClearActive() const
 {
     for (const auto& entry : fs::directory_iterator(m_active))
         fs::remove_all(entry.path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Check.h>
 #include <support/TempDir.h>
 
 #include <filesystem>
@@ -16,13 +17,14 @@ public:
     std::filesystem::path Cleaned() const { return m_dir / "input__.pgs"; }
     const std::filesystem::path& Active() const { return m_active; }
     const std::filesystem::path& Folder() const { return m_dir.path(); }
-    std::u16string SourcePath() const;
-    std::u16string ActiveFolder() const;
+
+    // A check of the source as a front end asks for it, active program files into Active().
+    FinishedRun Check(ICheckListener& listener, const CheckOptions& options, bool saveActive) const;
 
     // Everything a run made goes, the source too.
-    void Clear();
+    void Clear() const;
     // Only the active program files go.
-    void ClearActive();
+    void ClearActive() const;
 
 private:
     TempDir m_dir;
