@@ -48,8 +48,6 @@ std::optional<int> CheckBoth(const CommandLine& line, BackupComparison& comparis
     return failed ? std::optional<int>(kExitFailed) : std::nullopt;
 }
 
-// Two intact records are compared as the files hold them now; a record no longer there is not
-// the same.
 std::optional<int> CompareContents(BackupComparison& comparison)
 {
     comparison.olderContents = ContentsOf(comparison.older);
@@ -66,11 +64,7 @@ std::optional<int> CompareContents(BackupComparison& comparison)
         }
     }
     comparison.programs = CompareBackups(comparison.olderContents, comparison.newerContents,
-                                         [&](const BackupProgram& older, const BackupProgram& newer) {
-                                             const auto a = olderBytes.Program(older);
-                                             const auto b = newerBytes.Program(newer);
-                                             return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
-                                         });
+                                         SameStoredBytes(olderBytes, newerBytes));
     return std::nullopt;
 }
 

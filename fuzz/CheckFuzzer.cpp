@@ -1,10 +1,12 @@
 // Takes any bytes as a stored-program file and checks it as the front ends do, through RunCheck:
 // the plain walk or a salvage walk, each held to the plain readings in ReferenceCheck and
 // ReferenceSalvage and the report's map to its invariants; then, for a share of the inputs, the
-// same run again, asked to stop at a moment drawn from the input.
+// same run again, asked to stop at a moment drawn from the input, and the input mended from an
+// older backup.
 #include "InputCheck.h"
 #include "InputDraw.h"
 #include "InputImage.h"
+#include "RestoreChecks.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -22,7 +24,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 // Each input gets one whole run: half of them the plain walk, half of those with active program
 // files; a quarter the salvage walk, a quarter the salvage past the end mark. One in 64 gets the
 // costlier checks besides; one in four is run again and stopped, in a quarter of those at the
-// last question, as the cleaned file is about to take its name.
+// last question, as the cleaned file is about to take its name. One in 16 is mended from an older
+// backup besides.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const CScratch scratch;
@@ -39,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const unsigned stopFrom = draw.OneIn(4) ? asked : 1 + static_cast<unsigned>(draw.Below(asked));
         check.CheckStopped(options, saveActive, stopFrom, draw.OneIn(2));
     }
+    if (draw.OneIn(16))
+        CheckRestore(scratch, check.Input(), draw.OneIn(2));
     check.CheckSourceAndFolder();
     scratch.Clear();
     return 0;

@@ -24,6 +24,8 @@ public:
     // of the whole run, and leaves every output whole or as it was, older bytes (`older`) or none.
     void CheckStopped(const CheckOptions& options, bool saveActive, unsigned stopFrom, bool older);
 
+    const Bytes& Input() const { return m_input; }
+
     // The source is unchanged, and no temporary file stays.
     void CheckSourceAndFolder() const;
 

@@ -1,10 +1,22 @@
 #include "Comparison.h"
+#include "BackupBytes.h"
+
+#include <algorithm>
 
 const char* ComparedStatusName(ComparedStatus status)
 {
     constexpr const char* kNames[] = {"unchanged",      "changed",        "added",  "removed",
                                       "damaged-in-new", "damaged-in-old", "damaged"};
     return kNames[static_cast<int>(status)];
+}
+
+SameRecord SameStoredBytes(CBackupBytes& older, CBackupBytes& newer)
+{
+    return [&older, &newer](const BackupProgram& olderProgram, const BackupProgram& newerProgram) {
+        const auto a = older.Program(olderProgram);
+        const auto b = newer.Program(newerProgram);
+        return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
 }
 
 namespace
