@@ -21,11 +21,10 @@ std::uint64_t SizeAt(const Image& image, std::uint64_t offset)
     return 158 + body + body % 2;
 }
 
-// The searches ask at every offset: most are no stored program, which the state tells, and most
-// of those by its last byte.
 bool HasProgramState(const Image& image, std::uint64_t q)
 {
-    if (image.At(q + 129) == 0 || image.At(q + 129) > 4)
+    const std::uint8_t last = image.At(q + 129);
+    if (last == 0 || last > 4)
         return false;
     const std::uint32_t state = StateAt(image, q);
     return state >= 1 && state <= 4;
@@ -104,11 +103,16 @@ public:
 
 private:
     // The first intact program at or after `from` and before `before`. Past the file every byte
-    // is 0xFF, so a state there is never 1 to 4: no need to look further.
+    // is 0xFF, so a state there is never 1 to 4: no need to look further. Most offsets hold no
+    // stored program, which the last byte of the state tells.
     std::optional<std::uint64_t> Search(std::uint64_t from, std::uint64_t before = kMemory)
     {
-        for (std::uint64_t q = from; q < before && q < kMemory && q < m_image.Size(); ++q)
+        const std::span<const std::uint8_t> held = m_image.Held();
+        for (std::uint64_t q = from; q < before && q < kMemory && q < held.size(); ++q)
         {
+            const std::uint64_t last = q + 129;
+            if (last >= held.size() || held[last] == 0 || held[last] > 4)
+                continue;
             if (IsIntact(q))
                 return q;
         }

@@ -33,9 +33,9 @@ TEST(Crc32, OneObjectGivesTheSameResultEveryTime)
     EXPECT_NE(crc.Compute(data.data(), 1000), first);
 }
 
-// The prefixes are built as far as the ranges reach: ranges asked in an order that reaches
-// further, stays within what is built, starts at the very beginning and is empty each give what a
-// checksum from scratch gives.
+// The prefixes are built from the first byte asked for as far as the ranges reach: ranges asked in
+// an order that starts before what is built, reaches further, stays within it, starts at the very
+// beginning and is empty each give what a checksum from scratch gives.
 TEST(RangeCrc, EveryRangeAskedInAnyOrderIsTheChecksumFromScratch)
 {
     std::vector<std::uint8_t> data(5000);
@@ -45,7 +45,8 @@ TEST(RangeCrc, EveryRangeAskedInAnyOrderIsTheChecksumFromScratch)
     {
         std::size_t from;
         std::size_t to;
-    } ranges[] = {{4, 158}, {100, 101}, {0, 4000}, {10, 20}, {3999, 4001}, {4001, 4001}, {0, 5000}, {2500, 5000}, {0, 0}};
+    } ranges[] = {{3000, 3100}, {4, 158}, {100, 101}, {3050, 4000}, {0, 4000}, {10, 20},
+                  {3999, 4001}, {4001, 4001}, {0, 5000}, {2500, 5000}, {0, 0}};
     const CCrc32 crc;
     CRangeCrc ranged(data.data());
     for (const auto& range : ranges)
