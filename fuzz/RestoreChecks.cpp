@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// What the restored file's name held before: shorter than any record, so no restore could have
+// written it.
+const Bytes kBefore = {'o', 'l', 'd'};
+
 // The older backup: intact programs of the names the seeds and the dictionary give, written
 // beside the source once and checked once.
 class COlderBackup
@@ -83,10 +87,11 @@ void CheckRestore(const CScratch& scratch, const Bytes& input, bool withMissing)
     RequireNothingChangedAgainstItself(scratch, contents);
 
     const RestorePlan plan = PlanRestore(file, {older.Contents()}, withMissing);
+    WriteFile(scratch.Cleaned(), kBefore);
     const RestoredFile restored = WriteRestored(U16(scratch.Source()), older.Backups(), plan, false, u"", listener);
     if (!restored.fits)
     {
-        Require(plan.Size() > 786432 && !fs::exists(scratch.Cleaned()), "nothing is written that does not fit");
+        Require(plan.Size() > 786432 && ReadFile(scratch.Cleaned()) == kBefore, "nothing is written that does not fit");
         return;
     }
     Require(restored.outcome == RunOutcome::Completed, "a restore that fits completes");
