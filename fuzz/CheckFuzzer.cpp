@@ -23,9 +23,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 // Each input gets one whole run: half of them the plain walk, half of those with active program
 // files; a quarter the salvage walk, a quarter the salvage past the end mark. One in 64 gets the
-// costlier checks besides; one in four is run again and stopped, in a quarter of those at the
-// last question, as the cleaned file is about to take its name. One in 16 is mended from an older
-// backup besides.
+// costlier checks besides. Of those that do not stand for a memory-sized image, one in four is
+// run again and stopped, in a quarter of those at the last question, as the cleaned file is about
+// to take its name, and one in 16 is mended from an older backup.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const CScratch scratch;
@@ -34,15 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CheckOptions options{.salvage = walk >= 2, .pastEnd = walk == 3, .describeSource = true};
     const bool saveActive = walk == 0;
     const bool deep = draw.OneIn(64);
+    const bool placed = IsPlaced(data, size);
 
     CInputCheck check(scratch, ImageOf(data, size));
     const unsigned asked = check.CheckWhole(options, saveActive, deep);
-    if (asked > 0 && draw.OneIn(4))
+    if (!placed && asked > 0 && draw.OneIn(4))
     {
         const unsigned stopFrom = draw.OneIn(4) ? asked : 1 + static_cast<unsigned>(draw.Below(asked));
         check.CheckStopped(options, saveActive, stopFrom, draw.OneIn(2));
     }
-    if (draw.OneIn(16))
+    if (!placed && draw.OneIn(16))
         CheckRestore(scratch, check.Input(), draw.OneIn(2));
     check.CheckSourceAndFolder();
     scratch.Clear();

@@ -35,9 +35,14 @@ void SealRecords(std::uint8_t* data, std::size_t size, bool behindDamage)
 }
 }
 
+bool IsPlaced(const std::uint8_t* data, std::size_t size)
+{
+    return size > 0 && data[0] == kPlaceAtMemoryEnd && size - 1 <= kMemory;
+}
+
 Bytes ImageOf(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0 || data[0] != kPlaceAtMemoryEnd || size - 1 > kMemory)
+    if (!IsPlaced(data, size))
         return Bytes(data, data + size);
     const std::size_t before = kMemory - (size - 1);
     Bytes image(before, 0x00);

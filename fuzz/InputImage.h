@@ -10,6 +10,10 @@
 // An input whose first byte is this one puts the rest at the very end of a memory-sized image.
 constexpr std::uint8_t kPlaceAtMemoryEnd = 0xE5;
 
+// True for an input that stands for a memory-sized image: every walk of it passes over the whole
+// memory, which costs ten times an ordinary input.
+bool IsPlaced(const std::uint8_t* data, std::size_t size);
+
 // The stored-program file an input stands for: the bytes as they are, or for a placed input the
 // rest at the very end of a memory-sized image, behind one empty record that spans the zeros
 // before it, so that the walks meet the end of the memory too at the cost of one record.
