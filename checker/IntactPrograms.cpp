@@ -5,7 +5,7 @@
 using namespace StoredProgram;
 
 CIntactPrograms::CIntactPrograms(const CProgramImage& image, const CCrc32& crc)
-    : m_image(image), m_crc(crc), m_ranges(image.At(0), kMemorySize)
+    : m_image(image), m_crc(crc), m_ranges(image.At(0))
 {
 }
 

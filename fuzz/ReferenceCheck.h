@@ -24,6 +24,8 @@ public:
     Bytes Slice(std::uint64_t start, std::uint64_t size) const;
     std::u16string Name(std::uint64_t recordStart) const;
     std::uint64_t Size() const { return m_bytes.size(); }
+    // The file's own bytes, for the searches that pass over most offsets by one of them.
+    std::span<const std::uint8_t> Held() const { return m_bytes; }
 
 private:
     std::span<const std::uint8_t> m_bytes;

@@ -1,6 +1,7 @@
 #include "ReferenceSalvage.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace reference
 {
@@ -20,16 +21,13 @@ std::uint64_t SizeAt(const Image& image, std::uint64_t offset)
     return 158 + body + body % 2;
 }
 
-// The first intact program at or after `from` and before `before`. Past the file every byte is
-// 0xFF, so a state there is never 1 to 4: no need to look further.
-std::optional<std::uint64_t> Search(const Image& image, std::uint64_t from, std::uint64_t before = kMemory)
+bool HasProgramState(const Image& image, std::uint64_t q)
 {
-    for (std::uint64_t q = from; q < before && q < kMemory && q < image.Size(); ++q)
-    {
-        if (IsIntactAt(image, q))
-            return q;
-    }
-    return std::nullopt;
+    const std::uint8_t last = image.At(q + 129);
+    if (last == 0 || last > 4)
+        return false;
+    const std::uint32_t state = StateAt(image, q);
+    return state >= 1 && state <= 4;
 }
 
 class Walk
@@ -62,14 +60,14 @@ public:
             if (state == 0 && p + size <= kMemory)
             {
                 Add(p, SalvageVerdict::Empty);
-                const std::optional<std::uint64_t> inside = Search(m_image, p + 1, p + size);
+                const std::optional<std::uint64_t> inside = Search(p + 1, p + size);
                 if (inside)
                     SkipTo(p, *inside);
                 else
                     p += size;
                 continue;
             }
-            if (IsIntactAt(m_image, p))
+            if (IsIntact(p))
             {
                 Keep(p, size);
                 p += size;
@@ -79,7 +77,7 @@ public:
                    : state >= 1 && state <= 4 ? SalvageVerdict::Bad
                                               : SalvageVerdict::UnknownState);
             const std::uint64_t n = p + size;
-            const std::optional<std::uint64_t> q = Search(m_image, p + 1);
+            const std::optional<std::uint64_t> q = Search(p + 1);
             if (q && *q < n)
             {
                 SkipTo(p, *q);
@@ -104,11 +102,42 @@ public:
     }
 
 private:
+    // The first intact program at or after `from` and before `before`. Past the file every byte
+    // is 0xFF, so a state there is never 1 to 4: no need to look further. Most offsets hold no
+    // stored program, which the last byte of the state tells.
+    std::optional<std::uint64_t> Search(std::uint64_t from, std::uint64_t before = kMemory)
+    {
+        const std::span<const std::uint8_t> held = m_image.Held();
+        for (std::uint64_t q = from; q < before && q < kMemory && q < held.size(); ++q)
+        {
+            const std::uint64_t last = q + 129;
+            if (last >= held.size() || held[last] == 0 || held[last] > 4)
+                continue;
+            if (IsIntact(q))
+                return q;
+        }
+        return std::nullopt;
+    }
+
+    // The searches of one walk pass over the same offsets again and again: each program's
+    // checksum is computed once.
+    bool IsIntact(std::uint64_t q)
+    {
+        if (!HasProgramState(m_image, q))
+            return false;
+        const auto known = m_intact.find(q);
+        if (known != m_intact.end())
+            return known->second;
+        const bool intact = IsIntactAt(m_image, q);
+        m_intact.emplace(q, intact);
+        return intact;
+    }
+
     // Behind an end mark: everything from here on is past the end.
     bool SearchOn(std::uint64_t& p)
     {
         m_pastEnd = true;
-        const std::optional<std::uint64_t> q = Search(m_image, p + 1);
+        const std::optional<std::uint64_t> q = Search(p + 1);
         if (!q)
             return false;
         SkipTo(p, *q);
@@ -148,6 +177,7 @@ private:
     bool m_pastEnd = false;
     std::set<std::u16string> m_names;
     std::set<std::u16string> m_plainNames; // of the programs the plain walk keeps
+    std::unordered_map<std::uint64_t, bool> m_intact;
     Salvage m_salvage;
 };
 }
@@ -156,12 +186,7 @@ bool IsIntactAt(const Image& image, std::uint64_t q)
 {
     if (q >= kMemory)
         return false;
-    // The searches ask at every offset: most are no stored program, which the state tells, and
-    // most of those by its last byte.
-    if (image.At(q + 129) == 0 || image.At(q + 129) > 4)
-        return false;
-    const std::uint32_t state = StateAt(image, q);
-    if (state < 1 || state > 4)
+    if (!HasProgramState(image, q))
         return false;
     const std::uint64_t size = SizeAt(image, q);
     return q + size <= kMemory && Crc32(image, q + 4, q + size) == image.BigEndian32(q);

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The salvage walk read as plainly as it is described, step by step, written apart from the
-// checker: every checksum computed from scratch, every search one offset after another.
+// checker: every checksum computed from scratch, once per offset and walk, every search one offset
+// after another.
 namespace reference
 {
 enum class SalvageVerdict

@@ -81,11 +81,7 @@ std::vector<ComparedProgram> CompareWithItself(const fs::path& path, const Backu
 {
     CBackupBytes bytes;
     EXPECT_TRUE(bytes.Load(path.u16string()));
-    return CompareBackups(contents, contents, [&bytes](const BackupProgram& older, const BackupProgram& newer) {
-        const auto a = bytes.Program(older);
-        const auto b = bytes.Program(newer);
-        return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
-    });
+    return CompareBackups(contents, contents, SameStoredBytes(bytes, bytes));
 }
 
 void ExpectComparedWithItself(const fs::path& path, bool damaged)

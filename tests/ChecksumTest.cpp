@@ -1,5 +1,6 @@
 #include <ByteOrder.h>
 #include <Crc32.h>
+#include <RangeCrc.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,30 @@ TEST(Crc32, OneObjectGivesTheSameResultEveryTime)
     EXPECT_EQ(crc.Compute(data.data(), 1000), first);
     data[500] ^= 0x10;
     EXPECT_NE(crc.Compute(data.data(), 1000), first);
+}
+
+// The prefixes are built from the first byte asked for as far as the ranges reach: ranges asked in
+// an order that starts before what is built, reaches further, stays within it, starts at the very
+// beginning and is empty each give what a checksum from scratch gives.
+TEST(RangeCrc, EveryRangeAskedInAnyOrderIsTheChecksumFromScratch)
+{
+    std::vector<std::uint8_t> data(5000);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 131 + i / 7);
+    const struct
+    {
+        std::size_t from;
+        std::size_t to;
+    } ranges[] = {{3000, 3100}, {4, 158}, {100, 101}, {3050, 4000}, {0, 4000}, {10, 20},
+                  {3999, 4001}, {4001, 4001}, {0, 5000}, {2500, 5000}, {0, 0}};
+    const CCrc32 crc;
+    CRangeCrc ranged(data.data());
+    for (const auto& range : ranges)
+    {
+        SCOPED_TRACE(testing::Message() << range.from << ".." << range.to);
+        EXPECT_EQ(ranged.Range(range.from, range.to),
+                  crc.Compute(data.data() + range.from, static_cast<std::uint32_t>(range.to - range.from)));
+    }
 }
 
 TEST(ByteOrder, SwapsReverseTheBytes)

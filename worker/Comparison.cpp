@@ -1,4 +1,7 @@
 #include "Comparison.h"
+#include "BackupBytes.h"
+
+#include <algorithm>
 
 #include "BackupBytes.h"
 
@@ -10,6 +13,15 @@ const char* ComparedStatusName(ComparedStatus status)
     constexpr const char* kNames[] = {"unchanged",      "changed",        "added",  "removed",
                                       "damaged-in-new", "damaged-in-old", "damaged"};
     return kNames[static_cast<int>(status)];
+}
+
+SameRecord SameStoredBytes(CBackupBytes& older, CBackupBytes& newer)
+{
+    return [&older, &newer](const BackupProgram& olderProgram, const BackupProgram& newerProgram) {
+        const auto a = older.Program(olderProgram);
+        const auto b = newer.Program(newerProgram);
+        return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
 }
 
 namespace
@@ -61,10 +73,6 @@ bool CompareCheckedBackups(BackupComparison& comparison)
         }
     }
     comparison.programs = CompareBackups(comparison.olderContents, comparison.newerContents,
-                                         [&](const BackupProgram& older, const BackupProgram& newer) {
-                                             const auto a = olderBytes.Program(older);
-                                             const auto b = newerBytes.Program(newer);
-                                             return !a.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end());
-                                         });
+                                         SameStoredBytes(olderBytes, newerBytes));
     return true;
 }

@@ -31,8 +31,14 @@ struct ComparedProgram
     std::optional<BackupProgram> newer;
 };
 
+class CBackupBytes;
+
 // Tells whether the intact records of one name in the two backups are the same bytes.
 using SameRecord = std::function<bool(const BackupProgram& older, const BackupProgram& newer)>;
+
+// Two intact records compared as the files hold them now: a record no longer there is not the
+// same. Both must outlive the comparison.
+SameRecord SameStoredBytes(CBackupBytes& older, CBackupBytes& newer);
 
 // Every name found in either backup, once: the newer backup's names in its file order, then the
 // older one's other names in its order.

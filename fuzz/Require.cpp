@@ -1,0 +1,12 @@
+#include "Require.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void Require(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+}
