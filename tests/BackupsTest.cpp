@@ -280,8 +280,9 @@ TEST_F(Backups, ADamagedProgramWithNoIntactCopyStaysBad)
     EXPECT_EQ(ReadFile(dir / "line__.pgs"), kA);
 }
 
-// A folder stands for every .pgs below it, but never for the file itself, a second name of it or
-// a cleaned copy, which would otherwise give the damaged program back as "the same version".
+// A folder stands for every .pgs below it, but never for the file itself, a second name of it, a
+// link to it or a cleaned copy, which would otherwise give the damaged program back as "the same
+// version"; an older backup by two names counts once.
 TEST_F(Backups, TheFileAndItsCopiesAreNoOlderBackups)
 {
     Backup("line.pgs", Concat({kA, kPBad}), 0);
@@ -290,12 +291,14 @@ TEST_F(Backups, TheFileAndItsCopiesAreNoOlderBackups)
     Backup("old/week1.pgs", Concat({kP2}), 3);
 #ifndef _WIN32
     fs::create_hard_link(dir / "line.pgs", dir / "second.pgs");
+    fs::create_symlink("line.pgs", dir / "link.pgs");
+    fs::create_symlink("week1.pgs", dir / "old" / "week1-link.pgs");
 #endif
     const ProcessResult result = Run({"--json", "--restore-from", ".", "line.pgs"});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     const json report = json::parse(result.out);
     ASSERT_EQ(report["older"].size(), 1u) << result.out;
-    EXPECT_EQ(fs::path(report["older"][0]["path"].get<std::string>()), fs::path(".") / "old" / "week1.pgs");
+    EXPECT_EQ(fs::canonical(dir / report["older"][0]["path"].get<std::string>()), fs::canonical(dir / "old" / "week1.pgs"));
     EXPECT_EQ(ReadFile(dir / "line__.pgs"), Concat({kA, kP2}));
 }
 

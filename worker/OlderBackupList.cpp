@@ -2,7 +2,7 @@
 
 #include <StoredProgram.h>
 
-#include <File.h>
+#include <FileSystem.h>
 #include <Paths.h>
 
 #include <algorithm>
@@ -18,19 +18,26 @@ bool IsNewerFirst(const OlderBackup& a, const OlderBackup& b)
 
 std::vector<OlderBackup> OlderBackupsAmong(const std::vector<std::u16string>& paths, const std::u16string& file)
 {
-    platform::CFile opened;
-    const bool fileOpened = opened.OpenForReading(file) == platform::OpenResult::Opened;
+    // Files are told apart by what their names lead to, so that a link to the file, or two names
+    // of one older backup, count once or not at all.
+    platform::FileIdentity fileIdentity;
+    const bool fileIdentified = platform::IdentifyFile(file, true, fileIdentity);
     std::vector<OlderBackup> older;
-    std::set<std::u16string> seen;
+    std::set<platform::FileIdentity> seenFiles;
+    std::set<std::u16string> seenNames;
     for (const std::u16string& path : paths)
     {
-        if (!StoredProgram::IsCleanedName(platform::LastComponent(path)) && !(fileOpened && opened.IsNamedBy(path)) &&
-            seen.insert(platform::FileNameKey(path)).second)
-        {
-            OlderBackup backup{path, {}};
-            platform::FileModifiedTime(path, backup.modified);
-            older.push_back(std::move(backup));
-        }
+        if (StoredProgram::IsCleanedName(platform::LastComponent(path)))
+            continue;
+        platform::FileIdentity identity;
+        const bool identified = platform::IdentifyFile(path, true, identity);
+        if (identified && ((fileIdentified && identity == fileIdentity) || !seenFiles.insert(identity).second))
+            continue;
+        if (!identified && !seenNames.insert(platform::FileNameKey(path)).second)
+            continue;
+        OlderBackup backup{path, {}};
+        platform::FileModifiedTime(path, backup.modified);
+        older.push_back(std::move(backup));
     }
     std::sort(older.begin(), older.end(), IsNewerFirst);
     return older;
