@@ -22,8 +22,27 @@ build_and_test() { # PRESET
     ctest --preset "$1"
     stage "$1"
 }
+# Shows the log of the N-th making of the packages and stops when it failed.
+packages_made() { # N STATUS
+    [ "$2" = 0 ] && return 0
+    cat "build/release-$1.log"
+    echo "test.sh: making the packages failed" >&2
+    exit 1
+}
 scripts/setup.sh
 stage "set-up"
+
+# The packages are made twice, each from scratch in folders of its own, and must be the same bytes.
+# The first making compiles on one processor at the lowest priority from the start, on what the
+# other stages leave over; the second, at the end, finds every compiled file in the first one's
+# cache and links and packs anew.
+if [ "$quick" = no ]; then
+    mkdir -p build
+    rm -rf build/dist-1 build/dist-2 build/release-cache
+    CMAKE_BUILD_PARALLEL_LEVEL=1 JOBSIFT_RELEASE_CACHE=build/release-cache nice -n 19 \
+        scripts/release.sh build/dist-1 build/release-1 >build/release-1.log 2>&1 &
+    first_release=$!
+fi
 
 cmake --preset native >/dev/null
 cmake --build --preset native
@@ -58,25 +77,18 @@ grep -E 'tests passed|Test +#' build/windows/ctest.log
 stage "windows tests"
 [ "$quick" = no ] || exit 0
 
-# A short fuzz run of a whole check from the seed corpus, and the packages twice, each from
-# scratch in folders of its own: both must be the same bytes. The fuzzer keeps one processor busy,
-# so the first packages are made on the other meanwhile, and the second start once it is done.
+# A short fuzz run of a whole check from the seed corpus, on the processor the first making of
+# the packages leaves free; then the second making of the packages.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-rm -rf build/dist-1 build/dist-2
-scripts/release.sh build/dist-1 build/release-1 >build/release-1.log 2>&1 &
-first_release=$!
 fuzz/run.sh 60
 stage "fuzz"
-scripts/release.sh build/dist-2 build/release-2 >build/release-2.log 2>&1 &
-second_release=$!
-for release in "$first_release:1" "$second_release:2"; do
-    if ! wait "${release%:*}"; then
-        cat "build/release-${release#*:}.log"
-        echo "test.sh: making the packages failed" >&2
-        exit 1
-    fi
-done
+status=0
+wait "$first_release" || status=$?
+packages_made 1 "$status"
+JOBSIFT_RELEASE_CACHE=build/release-cache scripts/release.sh build/dist-2 build/release-2 \
+    >build/release-2.log 2>&1 || status=$?
+packages_made 2 "$status"
 diff -r build/dist-1 build/dist-2
 tests/check-packages.sh build/dist-1
 stage "packages"

@@ -21,9 +21,22 @@ if [ -n "$(git status --porcelain)" ]; then
     echo "release: the work tree differs from commit $(git rev-parse --short HEAD): not its packages" >&2
 fi
 
+# JOBSIFT_RELEASE_CACHE=FOLDER compiles through ccache with its cache in FOLDER, so that a second
+# making of the packages (test.sh's check that they come out the same) compiles nothing again; the
+# programs are still linked, and the packages made, anew.
+launcher=""
+if [ -n "${JOBSIFT_RELEASE_CACHE:-}" ]; then
+    CCACHE_DIR=$(absolute "$JOBSIFT_RELEASE_CACHE")
+    CCACHE_BASEDIR=$root
+    CCACHE_NOHASHDIR=true
+    export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
+fi
+
 for kind in windows-x64 windows-x86 linux-x64; do
     rm -rf "$build/$kind"
-    cmake --preset "release-$kind" -B "$build/$kind" >/dev/null
+    # shellcheck disable=SC2086 # the launcher's words are meant to split
+    cmake --preset "release-$kind" -B "$build/$kind" $launcher >/dev/null
     cmake --build "$build/$kind"
 done
 
