@@ -33,13 +33,13 @@ scripts/setup.sh
 stage "set-up"
 
 # The packages are made twice, each from scratch in folders of its own, and must be the same bytes.
-# The first making compiles on one processor at the lowest priority from the start, on what the
-# other stages leave over; the second, at the end, finds every compiled file in the first one's
-# cache and links and packs anew.
+# The first making compiles at the lowest priority from the start, on what the other stages leave
+# over; the second, at the end, finds every compiled file in the first one's cache and links and
+# packs anew.
 if [ "$quick" = no ]; then
     mkdir -p build
     rm -rf build/dist-1 build/dist-2 build/release-cache
-    CMAKE_BUILD_PARALLEL_LEVEL=1 JOBSIFT_RELEASE_CACHE=build/release-cache nice -n 19 \
+    JOBSIFT_RELEASE_CACHE=build/release-cache nice -n 19 \
         scripts/release.sh build/dist-1 build/release-1 >build/release-1.log 2>&1 &
     first_release=$!
 fi
@@ -77,8 +77,8 @@ grep -E 'tests passed|Test +#' build/windows/ctest.log
 stage "windows tests"
 [ "$quick" = no ] || exit 0
 
-# A short fuzz run of a whole check from the seed corpus, on the processor the first making of
-# the packages leaves free; then the second making of the packages.
+# A short fuzz run of a whole check from the seed corpus, which takes its processor from the first
+# making of the packages; then the second making of the packages.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 fuzz/run.sh 60

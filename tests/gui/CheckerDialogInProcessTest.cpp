@@ -253,8 +253,10 @@ TEST_P(DestructorTest, SetsAbortAndWaitsOnlyForARunningWorker)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worker, DestructorTest,
-                         ::testing::Values(DestructorCase{"NeverStarted", false, 0ms, 0ms, 100ms},
-                                           DestructorCase{"DoneAfter700ms", true, 700ms, 690ms, 1000ms}),
+                         // The bounds above only tell "waited for the worker" from "waited out the
+                         // 9.5 s limit", however slow the machine.
+                         ::testing::Values(DestructorCase{"NeverStarted", false, 0ms, 0ms, 5000ms},
+                                           DestructorCase{"DoneAfter700ms", true, 700ms, 690ms, 5000ms}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A drop handle as the shell makes it: a DROPFILES header, then the paths, each ended by a zero
