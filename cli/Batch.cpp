@@ -2,10 +2,10 @@
 #include "CliWords.h"
 #include "ExitStatus.h"
 #include "FileBrief.h"
-#include "OrderedPool.h"
 #include "Output.h"
 
 #include <JsonReport.h>
+#include <OrderedPool.h>
 #include <OutcomeText.h>
 #include <ReportFile.h>
 #include <TextReport.h>

@@ -2,6 +2,7 @@
 
 #include "ActiveProgram.h"
 #include "BackupBytes.h"
+#include "OrderedPool.h"
 
 #include <StoredProgram.h>
 
@@ -153,10 +154,14 @@ bool CheckOlderBackups(std::vector<OlderBackup>& older, const CheckOptions& opti
                        std::vector<BackupContents>& contents,
                        const std::function<void(const FinishedRun& failed)>& onFailed)
 {
+    std::vector<FinishedRun> runs(older.size());
+    COrderedPool pool(older.size(), [&](std::size_t index) { runs[index] = RunCheck({older[index].path, options}, listener); });
     std::vector<OlderBackup> read;
-    for (OlderBackup& backup : older)
+    for (std::size_t index = 0; index < older.size(); ++index)
     {
-        const FinishedRun run = RunCheck({backup.path, options}, listener);
+        pool.WaitFor(index);
+        const FinishedRun run = std::move(runs[index]);
+        OlderBackup& backup = older[index];
         if (run.outcome == RunOutcome::Aborted)
             return false;
         if (IsFailure(run.outcome))

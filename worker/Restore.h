@@ -31,7 +31,8 @@ RestoredFile WriteRestored(const std::u16string& filePath, const std::vector<Old
                            const RestorePlan& plan, bool saveActive, const std::u16string& outputFolder,
                            ICheckListener& listener);
 
-// Checks each older backup as `options` say, one after another, for what it holds. One that
+// Checks each older backup as `options` say, two at a time, for what it holds; the listener is
+// asked from both threads whether to stop. One that
 // cannot be checked is left out of `older` and its run handed to `onFailed`. False once the
 // listener asked for a stop.
 bool CheckOlderBackups(std::vector<OlderBackup>& older, const CheckOptions& options, ICheckListener& listener,

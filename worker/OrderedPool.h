@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-// Does the items 0 to count-1 of a command on two threads, each thread taking the next item as
+// Does the items 0 to count-1 of a task on two threads, each thread taking the next item as
 // it comes free, while one reader takes them in item order. Where no thread could be started the
 // reader does each item itself as it waits for it. Every item taken is done, and the threads have
 // ended, before the pool goes.
