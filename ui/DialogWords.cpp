@@ -22,11 +22,19 @@ std::u16string ReportNotOpened(const std::u16string& reportPath)
     return u"No program here opens the report. It is written to\n" + reportPath;
 }
 
+namespace
+{
+// "FILE holds 3 intact programs WHERE."
+std::u16string IntactProgramsHeld(const std::u16string& fileName, std::uint32_t count, const char16_t* where)
+{
+    const std::u16string programs = count == 1 ? u" holds 1 intact program " : u" holds " + Decimal(count) + u" intact programs ";
+    return fileName + programs + where + u".";
+}
+}
+
 std::u16string HeldBehindDamage(const std::u16string& fileName, std::uint32_t count)
 {
-    if (count == 1)
-        return fileName + u" holds 1 intact program behind damage.";
-    return fileName + u" holds " + Decimal(count) + u" intact programs behind damage.";
+    return IntactProgramsHeld(fileName, count, u"behind damage");
 }
 
 std::u16string HeldBehindEndMark(const std::u16string& fileName, std::uint32_t count)
@@ -50,9 +58,7 @@ std::u16string TakeBehindDamageNote(const std::u16string& cleanedName)
 
 std::u16string HeldAfterRecordLimit(const std::u16string& fileName, std::uint32_t count)
 {
-    if (count == 1)
-        return fileName + u" holds 1 intact program after the 100th record.";
-    return fileName + u" holds " + Decimal(count) + u" intact programs after the 100th record.";
+    return IntactProgramsHeld(fileName, count, u"after the 100th record");
 }
 
 std::u16string TakeAfterRecordLimit(std::uint32_t count)
