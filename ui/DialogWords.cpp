@@ -24,6 +24,12 @@ std::u16string ReportNotOpened(const std::u16string& reportPath)
 
 namespace
 {
+// "Take back the 3 programs WHERE".
+std::u16string TakeBack(std::uint32_t count, const char16_t* where)
+{
+    return (count == 1 ? std::u16string(u"Take back the program ") : u"Take back the " + Decimal(count) + u" programs ") + where;
+}
+
 // "FILE holds 3 intact programs WHERE."
 std::u16string IntactProgramsHeld(const std::u16string& fileName, std::uint32_t count, const char16_t* where)
 {
@@ -46,9 +52,7 @@ std::u16string HeldBehindEndMark(const std::u16string& fileName, std::uint32_t c
 
 std::u16string TakeBehindDamage(std::uint32_t count)
 {
-    if (count == 1)
-        return u"Take back the program behind the damage";
-    return u"Take back the " + Decimal(count) + u" programs behind the damage";
+    return TakeBack(count, u"behind the damage");
 }
 
 std::u16string TakeBehindDamageNote(const std::u16string& cleanedName)
@@ -63,9 +67,7 @@ std::u16string HeldAfterRecordLimit(const std::u16string& fileName, std::uint32_
 
 std::u16string TakeAfterRecordLimit(std::uint32_t count)
 {
-    if (count == 1)
-        return u"Take back the program after the 100th record";
-    return u"Take back the " + Decimal(count) + u" programs after the 100th record";
+    return TakeBack(count, u"after the 100th record");
 }
 
 std::u16string TakeBehindDamageAndAfterRecordLimit(std::uint32_t total)
@@ -75,9 +77,7 @@ std::u16string TakeBehindDamageAndAfterRecordLimit(std::uint32_t total)
 
 std::u16string TakeBehindEndMark(std::uint32_t count)
 {
-    if (count == 1)
-        return u"Take back the program behind the end mark";
-    return u"Take back the " + Decimal(count) + u" programs behind the end mark";
+    return TakeBack(count, u"behind the end mark");
 }
 
 std::u16string TakeAll(std::uint32_t total)
