@@ -42,8 +42,8 @@ HANDLE InheritableFile(const fs::path& path)
     return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
 }
 
-int Spawn(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& directory,
-          const fs::path& out, const fs::path& err)
+int SpawnOnce(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& directory,
+              const fs::path& out, const fs::path& err)
 {
     std::wstring commandLine = Quoted(program.wstring());
     for (const std::string& argument : arguments)
@@ -67,6 +67,17 @@ int Spawn(const fs::path& program, const std::vector<std::string>& arguments, co
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return static_cast<int>(status);
+}
+
+// Under Wine on a loaded machine a program now and then does not start, or ends with -1 before
+// it ran: no program of ours has that status. The command is then given again, a few times.
+int Spawn(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& directory,
+          const fs::path& out, const fs::path& err)
+{
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status == -1; ++attempt)
+        status = SpawnOnce(program, arguments, directory, out, err);
+    return status;
 }
 #else
 // In the child, before exec: each stream as the test wants it.
